@@ -1,0 +1,23 @@
+# Fails when a source file includes a header of a layer that it may not know. Run with -P and -DSOURCES=<src folder>.
+
+set(play data board battle ui tutorial ads)
+set(engine_sees engine)
+set(data_sees engine data)
+foreach(layer board battle ui tutorial ads)
+  set(${layer}_sees engine ${play})
+endforeach()
+set(devscenes_sees engine ${play} devscenes)
+set(app_sees engine ${play} devscenes app)
+
+file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
+foreach(file ${files})
+  string(REGEX MATCH "^[a-z]+" layer ${file})
+  file(STRINGS ${SOURCES}/${file} includes REGEX "^#include \"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^#include \"([^/]*)/.*" "\\1" included ${line})
+    list(FIND ${layer}_sees "${included}" allowed)
+    if(allowed EQUAL -1)
+      message(SEND_ERROR "src/${file} reaches outside its layer: ${line}")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,11 @@
+#include "tutorial/Components.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace tarvek {
+
+void RegisterTutorialComponents(engine::ComponentRegistry& registry) {
+    registry.Add<>();
+}
+
+}  // namespace tarvek

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace tarvek {
+
+void RegisterWindowComponents(engine::ComponentRegistry& registry);
+
+}  // namespace tarvek

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/Math.h"
+#include "engine/core/WallClock.h"
+
+namespace engine {
+class Node;
+}
+
+namespace tarvek {
+
+// Runs the application without a window, on a simulated clock, and acts on it as a person could: with a pointer, with
+// keys, and by going away. Positions are pixels from the window's top left. The playtest driver, the whole-play tests
+// and the simulated players are all built on it.
+class Player {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    struct FrameStats {
+        std::vector<float> milliseconds;
+        int mostDrawCalls = 0;
+    };
+
+    // Starts the game and runs its first frame. The clock must outlive the player.
+    Player(const Options& options, engine::SimulatedClock& clock);
+    // Quits as the game does.
+    ~Player();
+
+    void Frame();
+    void Wait(float seconds);
+
+    // One frame each.
+    void Press(engine::Vec2 at);
+    void Move(engine::Vec2 to);
+    void Release();
+
+    void Tap(engine::Vec2 at);
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+    void Key(const std::string& name);
+    // Focus is lost, the wall clock moves, forward or back, and focus returns.
+    void Away(double seconds);
+
+    // Where a node of the interface or of the world is on the screen.
+    engine::Vec2 At(engine::Node& node) const;
+    engine::Vec2 CellAt(int id) const;
+    engine::Vec2 ClearAreaAt() const;
+
+    bool AdShowing() const;
+
+    void Screenshot(const std::filesystem::path& file);
+
+    // The cost of the frames since the last call.
+    FrameStats TakeStats();
+
+private:
+    struct Run;
+
+    engine::SimulatedClock& clock;
+    std::unique_ptr<Run> run;
+    FrameStats stats;
+    bool drawEveryFrame;
+};
+
+}  // namespace tarvek
