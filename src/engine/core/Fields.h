@@ -46,6 +46,9 @@ public:
     using Value = std::variant<bool*, int*, std::int64_t*, float*, std::string*, Vec2*, Vec3*, Vec4*, Int2*, Int3*,
                                Color*, LayerMask*>;
 
+    // Tells whether an object is of the type that a reference wants.
+    using TypeTest = bool (*)(const Object&);
+
     virtual ~Fields() = default;
 
     template <class T>
@@ -57,9 +60,6 @@ public:
     virtual void Command(const char* /*name*/, const std::function<void()>& /*action*/) {}
 
 protected:
-    // Tells whether an object is of the type that a reference wants.
-    using TypeTest = bool (*)(const Object&);
-
     // `name` is null for the elements of a list. When a Begin answers false its contents and its End are skipped.
     virtual void VisitValue(const char* name, Value value, const FieldHints& hints) = 0;
     virtual void VisitEnum(const char* name, int& value, std::span<const EnumName> names, const FieldHints& hints) = 0;

@@ -20,9 +20,6 @@ public:
         return slot.generation == generation ? slot.object : nullptr;
     }
 
-    // Whether the handle ever named an object, living or not.
-    bool WasSet() const { return generation != 0; }
-
     bool operator==(const Handle&) const = default;
 
 private:

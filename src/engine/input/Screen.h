@@ -22,8 +22,7 @@ Int2 Origin();
 Vec2 FromWindow(Vec2 windowPosition);
 Vec2 ToWindow(Vec2 screenPosition);
 
-// For the application: the least and the greatest height for a width of 1, and the window's size.
-void SetAspectLimits(float least, float greatest);
+// For the platform.
 void SetWindowSize(Int2 size);
 
 }  // namespace engine::Screen

@@ -1,0 +1,112 @@
+#include "engine/Engine.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+namespace {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<AudioSource>();
+
+    registry.Add<BoxCollider, CapsuleCollider, SphereCollider, RigidBody>();
+}
+
+template <class Callback>
+void TellRunningComponents(Callback callback) {
+    for (Component* component : SceneGraph::Current().Top().AllInChildren<Component>()) {
+        if (component->IsRunning()) Guarded([&] { callback(*component); });
+    }
+}
+
+}  // namespace
+
+Engine::Engine(const EngineSetup& setup) : editor(setup.editor) {
+    Provide(*this);
+    Provide(setup.clock);
+    Provide(setup.preferences);
+    Provide(setup.host);
+    Provide(setup.audio);
+    Assets::SetRoot(setup.assets);
+    Random::Seed(setup.seed);
+    Screen::SetWindowSize(setup.windowSize);
+    RegisterEngineComponents(ComponentRegistry::Current());
+}
+
+Engine::~Engine() {
+    SceneGraph::Current().Clear();
+}
+
+Engine& Engine::Current() {
+    return Provided<Engine>();
+}
+
+void Engine::Frame(float realSeconds) {
+    if (!focused) return;
+
+    Scheduler& scheduler = Scheduler::Current();
+    const bool suspended = covered;
+    Time::BeginFrame(realSeconds, suspended);
+    Input::BeginFrame();
+
+    if (!suspended) StepPhysics();
+    scheduler.Run(Phase::Pointer);
+    scheduler.Run(Phase::RealTime);
+    if (!suspended) {
+        scheduler.Run(Phase::Update);
+        UpdateTweens(Time::Delta());
+        scheduler.Run(Phase::Animate);
+        scheduler.Run(Phase::LateUpdate);
+    }
+    SceneGraph::Current().EndFrame();
+}
+
+void Engine::StepPhysics() {
+    Scheduler& scheduler = Scheduler::Current();
+    for (physicsDebt += Time::Delta(); physicsDebt >= Time::kPhysicsStep; physicsDebt -= Time::kPhysicsStep) {
+        scheduler.BeginPhysicsStep();
+        scheduler.Run(Phase::PhysicsStep);
+        scheduler.StartPending();
+        Physics::Step();
+        scheduler.EndPhysicsStep();
+    }
+    scheduler.SetStepFraction(static_cast<float>(physicsDebt / Time::kPhysicsStep));
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (focused == hasFocus) return;
+    if (!hasFocus && Input::PointerHeld()) {
+        // One frame of no length, so that whatever is being dragged is put down before the game stops.
+        Input::PostRelease();
+        Frame(0);
+    }
+    focused = hasFocus;
+    Provided<AudioDevice>().SetPaused(!focused || covered);
+    TellRunningComponents([hasFocus](Component& component) { component.OnFocus(hasFocus); });
+}
+
+void Engine::SetCovered(bool value) {
+    covered = value;
+    Provided<AudioDevice>().SetPaused(!focused || covered);
+}
+
+void Engine::Quit() {
+    TellRunningComponents([](Component& component) { component.OnQuit(); });
+}
+
+}  // namespace engine

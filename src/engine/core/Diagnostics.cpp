@@ -1,0 +1,16 @@
+#include "engine/core/Diagnostics.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/RunState.h"
+
+namespace engine {
+
+Diagnostics& Diagnostics::Current() {
+    return RunLocal<Diagnostics>();
+}
+
+void ReportFault(const std::string& what) {
+    if (Diagnostics::Current().faults.insert(what).second) Log::Write(Log::Level::Error, what);
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+const FieldHints& Fields::NoHints() {
+    static const FieldHints none;
+    return none;
+}
+
+}  // namespace engine

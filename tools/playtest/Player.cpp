@@ -1,0 +1,1 @@
+#include "playtest/Player.h"
