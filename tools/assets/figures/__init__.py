@@ -1,19 +1,33 @@
 """The soldiers and generals: models, clips, palettes, portraits and emblems."""
 
+from dataclasses import replace
 from pathlib import Path
 
-from meshkit import write_skinned
+import numpy as np
+from meshkit import unit, write_skinned
 
+from .heroes import all_heroes
 from .palette import VARIANTS, Palette
 from .soldiers import all_soldiers
 
 ASSETS = Path(__file__).resolve().parents[3] / "assets"
 
 
+# How far normals are bent towards the sky: a face should not sit in its own shade, and what glows has no dark side.
+SKYWARD = {"skin": 0.7, "skin_shade": 0.7, "blush": 0.7, "white": 0.5, "edge": 0.7, "glow": 50, "flame": 50}
+
+
+def _brightened(figure):
+    bend = np.array([[(0, SKYWARD.get(cell, 0), 0)] for cell in figure.mesh.cells])
+    return replace(figure, mesh=replace(figure.mesh, normals=unit(figure.mesh.normals + bend)))
+
+
 def casts():
     """(folder, palette name, palette, figures) for each group of figures that share a palette."""
-    soldiers = all_soldiers()
+    soldiers = [_brightened(soldier) for soldier in all_soldiers()]
     yield "units", "soldier", Palette([soldier.mesh for soldier in soldiers]), soldiers
+    for hero in all_heroes():
+        yield "heroes", hero.name, Palette([hero.mesh], hero.colours), [_brightened(hero)]
 
 
 def main():

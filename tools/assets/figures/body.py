@@ -1,9 +1,7 @@
 """Bodies and clothes. Head gear is modelled about the middle of a head of radius 0.36, weapons about their grip."""
 
-from dataclasses import replace
-
 import numpy as np
-from meshkit import extrude, lathe, loft, merge, polygon, prism, sphere, tube, unit
+from meshkit import extrude, lathe, loft, merge, polygon, prism, sphere, tube
 
 from .palette import by_side
 from .rig import ARM_BONE, HEAD_CENTRE, NECK, SIGNS, WAIST
@@ -37,11 +35,6 @@ def limb(path, radii, sides, paint, caps=(False, False), across=(1, 0, 0)):
 
 def ball(radius, paint, sides=6, bands=4):
     return sphere(radius, sides, bands, paint).smooth()
-
-
-def sunny(mesh):
-    """Tilts the normals skywards, so that a face does not sit in its own shade."""
-    return replace(mesh, normals=unit(mesh.normals + (0, 0.7, 0)))
 
 
 def on_head(build, gear, plume=None):

@@ -91,10 +91,21 @@ def leap_chop(stance):
     return strike(stance, TUCKED | RAISED | {"root": (0, 0.45, 0.05)}, LUNGE | CHOPPED | {"root": (0, 0, 0.2)}, BURIED)
 
 
-def sweep(stance):
-    return strike(stance, COIL | {"right": (0.5, 0.8, -0.08), "right_aim": (0, 50, -62), "torso": (-4, 55, 0)},
-                  LUNGE | {"right": (0.1, 0.74, 0.48), "right_aim": (0, -90, -84), "torso": (14, -20, 0)},
+def sweep(stance, hold=None):
+    hold = hold or {}
+    return strike(stance, COIL | hold | {"right": (0.5, 0.8, -0.08), "right_aim": (0, 50, -62), "torso": (-4, 55, 0)},
+                  LUNGE | hold | {"right": (0.1, 0.74, 0.48), "right_aim": (0, -90, -84), "torso": (14, -20, 0)},
                   {"right": (-0.18, 0.72, 0.38), "right_aim": (0, -160, -84), "torso": (16, -52, 0)})
+
+
+def twin_chop(stance):
+    """A hop, and both weapons come down together."""
+
+    def both(hand, aim):
+        return {"right": hand, "right_aim": aim, "left": np.multiply(hand, (-1, 1, 1)), "left_aim": np.multiply(aim, (1, -1, -1))}
+
+    return strike(stance, TUCKED | both((0.5, 1.18, 0), (-50, 0, -20)) | {"root": (0, 0.2, 0), "torso": (-18, 0, 0), "head": (-16, 0, 0)},
+                  LUNGE | both((0.22, 0.74, 0.46), (86, -12, 0)) | {"torso": (26, 0, 0)}, both((0.18, 0.66, 0.42), (104, -16, 0)))
 
 
 def thrust(stance):

@@ -7,7 +7,7 @@ from meshkit import Camera, contact_sheet, render, unit
 
 from . import casts
 
-TILE = (250, 280)
+TILE = (280, 320)
 FRONT_LIGHT = unit((0.3, 0.7, 0.6))
 # (palette, camera yaw, camera pitch): as on a card, and as in the field.
 VIEWS = [("player", 160, 8), ("enemy", 215, 12), ("player_gold", 110, 10), ("player", 10, 40), ("enemy", 180, 40), ("enemy_gold", -30, 40)]
@@ -16,14 +16,14 @@ PHASES = {"run": (0.25, 0.5), "attack": (0.27, 0.37, 0.5), "skill": (0.15, 0.3, 
 
 def _tile(figure, palette, frames, variant, yaw, pitch, distance):
     tall = 1.2 if figure.build.mounted else 1
-    camera = Camera((0, 1.05 * tall, 0.1), distance * tall, yaw, pitch)
+    camera = Camera((0, 1.1 * tall, 0.1), distance * tall, yaw, pitch)
     light = {"sun": FRONT_LIGHT} if pitch < 30 else {}
     return render(palette.dress(figure.posed(frames), variant), camera, TILE, **light)
 
 
 def looks(figure, palette):
     frames = figure.frames(figure.motions["idle"])[0]
-    return [_tile(figure, palette, frames, *view, 5.0) for view in VIEWS]
+    return [_tile(figure, palette, frames, *view, 5.2) for view in VIEWS]
 
 
 def poses(figure, palette):

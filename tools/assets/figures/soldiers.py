@@ -4,7 +4,7 @@ import numpy as np
 from meshkit import cone, loft, merge, polygon
 
 from . import moves, weapons
-from .body import arms, ball, cape, crest, in_hand, legs, limb, on_head, on_shoulders, oval, shell, sunny, symmetric, torso
+from .body import arms, ball, cape, crest, in_hand, legs, limb, on_head, on_shoulders, oval, shell, symmetric, torso
 from .horse import mounted
 from .rig import Build, Figure
 
@@ -16,7 +16,7 @@ def _head(brow_slant=0.035, brows="hair"):
     """Flat in front, so that the features can be plain polygons."""
     ring = np.array([(x, 0, z) for x, z in symmetric([(0.22, 0.31), (0.36, 0.04), (0.21, -0.29)])])
     skull = loft([ring * 0.6 + (0, -0.31, 0.03), ring + (0, -0.19, 0), ring + (0, 0.2, 0)], "skin", (False, False)).smooth()
-    skull = sunny(skull).paint(brows if brows == "hair" else "grey", lambda mesh: mesh.centres[:, 2] < 0)
+    skull = skull.paint(brows if brows == "hair" else "grey", lambda mesh: mesh.centres[:, 2] < 0)
     eye = polygon(oval(0.043, 0.06, 6, (0.12, -0.03)), "ink")
     brow = polygon([(0.045, 0.075 - brow_slant), (0.2, 0.06 + brow_slant), (0.19, 0.105 + brow_slant)], brows)
     return skull + (eye + brow).both_sides().move(z=FACE_Z)

@@ -1,7 +1,5 @@
 """The soldiers' arms. A weapon points along +y from its grip, edge forwards; a shield or bow faces +z."""
 
-from dataclasses import replace
-
 import numpy as np
 from meshkit import cone, lathe, loft, merge, polygon
 
@@ -11,11 +9,6 @@ from .rig import STRING_REST
 
 def shaft(low, high, radius=0.04, paint="wood", sides=4):
     return limb([(0, low, 0), (0, high, 0)], radius, sides, paint)
-
-
-def glowing(mesh):
-    """Lit from every side alike, because all its normals point at the sky."""
-    return replace(mesh, normals=np.zeros_like(mesh.normals) + (0, 1, 0))
 
 
 def blade(stations, thickness=0.035, paints=("steel", "edge")):
@@ -79,7 +72,7 @@ def quiver(paint="leather", feathers="white", sides=4):
 def orb_staff():
     crescent = polygon(symmetric([(0, 0.84), (0.25, 0.98), (0.27, 1.32), (0.17, 1.06), (0, 0.98)]), "trim").two_faced()
     orb = ball(0.17, "glow", 6, 3).paint("flame", lambda mesh: mesh.centres[:, 1] < -0.08)
-    return shaft(-0.6, 0.9) + crescent + glowing(orb).move(y=1.19)
+    return shaft(-0.6, 0.9) + crescent + orb.move(y=1.19)
 
 
 def lance():
