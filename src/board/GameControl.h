@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/Types.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace tarvek {
+
+class FightControl;
+class Hero;
+class MatrixMaker;
+
+// Drives the game scene: has the board built, takes the level from building through its waves to the result, and runs
+// the income and the recruiting. There is no way back to Wait but to load the scene again.
+class GameControl : public engine::Component {
+public:
+    enum class GameStatu { Wait, Fight, NextWaiting, Finish };
+
+    // Empty in a scene without one.
+    static engine::Ref<GameControl> Instance();
+
+    void Describe(engine::Fields& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnQuit() override;
+
+    // --- The flow of a level (GameControl.cpp) ---
+
+    void Init();
+    GameStatu Statu() const { return statu; }
+
+    void UpdateLevelMessage();
+    void UpdateLivePower();
+    int EnemyPowerTotal() const;
+
+    // Only in Wait.
+    void StartGame();
+    void GameFinish(TeamEnum whowin);
+    std::string GetLoseMessage() const;
+    // `level` is the one just played. No interstitial follows when its reward was collected through a video.
+    void RestartScene(bool adRestart, int level);
+
+    void SkillShow(int skillIndex, Hero& linkRole);
+
+    int SceneInterstitialCount() const { return sceneInterstitialCount; }
+    void SetSceneInterstitialCount(int count);
+
+    // --- Income (GameControlIncome.cpp) ---
+
+    void CoinEarnGapChange(float gap);
+    void CoinEarnUpdate();
+    void CoinEarnSpeedUpUpdate();
+    // "init" restores the saved time, "video" adds half an hour, and "add" adds `value` seconds.
+    void CoinEarnSpeedUp(const std::string& type, std::int64_t value);
+
+    // Offers coins for `gap` seconds away.
+    void InitOffline(std::int64_t gap);
+    // Pays the sum that was on offer when the video was asked for: a newer offer may have been made while it played.
+    void GetOfflineReward(std::int64_t offered);
+
+    // --- Recruiting (GameControlRecruiting.cpp) ---
+
+    void BuyRole();
+    // These two do nothing without a card that is paid for and not yet placed.
+    void EnterRole();
+    void ReRollRole();
+
+    // With a listener, this takes the place of the result. Its argument is whether the player won.
+    engine::Event<bool> GameFinishEvent;
+    engine::Event<> EnterRoleEvent;
+    engine::Event<> CoinEarnSpeedUpVideoEvent;
+
+    engine::Ref<FightControl> fightControl;
+    engine::Ref<MatrixMaker> matrixMaker;
+    // How often the extra cell is ever offered.
+    int gridOpenAddNumAskTimeLimit = 1;
+
+    int waveNum = 0;
+    // From 1.
+    int wave = 1;
+    // The living enemies, and the listed power of the waves to come.
+    int leftEnemyPower = 0;
+    bool isWin = false;
+    std::int64_t levelReward = 0;
+    std::int64_t levelRewardGem = 0;
+    std::int64_t levelRewardChip = 0;
+
+    bool coinEarnSpeedUpFlag = false;
+    float coinEarnSpeedUpTimeCount = 0;
+    // Stops the income and the speed-up's countdown.
+    bool lockCoinEarn = false;
+    std::int64_t offlineReward = 0;
+
+    // A card is paid for and not yet placed.
+    bool buyRoleFlag = false;
+
+private:
+    struct PendingCard {
+        RoleType type = RoleType::Shield;
+        int level = 0;
+    };
+
+    void PrepareNextWave();
+    void ShowResult();
+    std::int64_t DefeatReward() const;
+    void CheckAddGridOffer();
+
+    GameStatu statu = GameStatu::Wait;
+    int sceneInterstitialCount = 0;
+    int gridOpenAddNumAskTime = 0;
+    bool gridOpenAddNumLock = false;
+
+    float coinEarnGap = 0;
+    float coinEarnTimeCount = 0;
+
+    PendingCard enterRoleCard;
+    std::int64_t enterRolePrice = 0;
+};
+
+}  // namespace tarvek

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/GridMessage.h"
+#include "board/MatrixEnemyConfig.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace tarvek {
+
+class FightControl;
+class Soldier;
+
+// The formation board: the player's grid, the unseen grid that the enemy stands on, and the helper column. It makes
+// the units and hands them to the battle, and takes the pointer while the player builds. The battle switches its node
+// off.
+class MatrixMaker : public engine::Component {
+public:
+    using Cells = std::vector<GridMessage>;
+
+    void Describe(engine::Fields& fields) override;
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    // --- Building the board (MatrixMaker.cpp) ---
+
+    // Once a scene, when the saved state is loaded. The cells keep their addresses from then on.
+    void Init();
+    void InitPlayerMatrix();
+    void InitEnemyMatrix();
+    // Waves count from 1.
+    void CreateEnemyMatrix(int wave);
+    void UpdateEnemyMatrix(int wave);
+    int WaveNum() const { return static_cast<int>(matrixEnemyList.size()); }
+
+    // Puts a unit on the first free cell. The player's side takes none once the fight has begun.
+    bool AddGridRoles(TeamEnum team, RoleType type, int level, bool fullTips);
+    void AddGridRolesByPoint(TeamEnum team, RoleType type, int level, engine::Int2 point, bool haveParticle,
+                             bool isHelper);
+    Soldier& CreateRole(RoleType type, TeamEnum team);
+    Soldier& CreateHero(RoleType heroType, TeamEnum team);
+
+    void UpdatePlayerGridOpenNum(int num);
+    // `changeType` is "Add", "Recycle" or "Update". Answers whether the board changed.
+    bool ChangePlayerHeroInGrid(const std::string& changeType, RoleType type, int level);
+    // Makes room by clearing the first soldier cell.
+    void DelectRandomPlayer();
+    // Replaces both armies by those of the tutorial's first fight. Nothing is saved from then on.
+    void FirstFightMatrix();
+
+    int GridRemain(const Cells& list, TeamEnum team) const;
+    static int GridUnitNum(const Cells& list, bool heroCount);
+    int PlayerGridUnitNum(bool heroCount) const;
+    int PlayerGridRemain(bool heroCount) const;
+
+    // Floats each cell's earnings up from it; `rewards` is by cell id.
+    void RewardTips(const std::vector<std::int64_t>& rewards);
+
+    // --- Dragging and merging (MatrixMakerInput.cpp) ---
+
+    // The nearest shown cell within reach of a point, other than the held one; or null.
+    GridMessage* CheckClickCloseGrid(const engine::Vec3& point, Cells& list);
+    void ClearGridDisplay(bool isShow);
+
+    // A pair of cells that can merge, in either order; (-1, -1) or nothing when there is none.
+    engine::Int2 FindMergeGridIndex() const;
+    std::optional<std::array<GridMessage*, 2>> FindMergeGridMessage();
+    // The occupied player cell of the lowest level, or null.
+    GridMessage* FindMinGridMessage();
+    // Unlike the searches above, this draws no random number.
+    bool CanMerge() const;
+
+    // Starts or stops the automatic merge, as `autoMergeFlag` says.
+    void InitAutoMerge();
+
+    // --- The helper column (MatrixMakerHelpers.cpp) ---
+
+    struct HelperRole {
+        RoleType type;
+        int level;
+    };
+
+    void InitHelperMatrix();
+    void UpdateHelperMatrix(int owned);
+    std::vector<HelperRole> GetHelperRoleList() const;
+    // Fills the empty slots that the player owns. Helpers who come after the fight has begun join it.
+    void CallHelperMatrix(bool withSound);
+    // False, with a message, once the helpers have been called in this scene.
+    bool CallHelperMatrixCheck() const;
+
+    // After every merge, by hand or automatic.
+    engine::Event<> MergeEvent;
+
+    engine::Prefab gridObj;
+    float gridDistance = 3.75f;
+    engine::Prefab gridHelperObj;
+    engine::Ref<engine::Node> gridHelperParent;
+    engine::Ref<FightControl> fightControl;
+    // From the player's grid to the enemy's, and from one wave to the next.
+    float playerEnemyDistance = 30;
+    // How far from a cell's centre a press or a drop still counts.
+    float clickGridDistance = 3;
+    float gridHeight = 0.1f;
+    engine::Ref<engine::Node> clearGrid;
+    // A cell at rest, and while it is held.
+    std::array<engine::Picture, 2> gridPic;
+
+    int playerGridActiveNum = 25;
+    // Cell ids in the order in which they open.
+    std::vector<int> playerGridPosition;
+    engine::Int2 size{0};
+    engine::Int2 enemySize{0};
+    // Each indexed by cell id.
+    Cells gridList_Player;
+    Cells gridList_Enemy;
+    Cells gridList_Helper;
+    std::vector<Formation> matrixEnemyList;
+    std::vector<int> enemyWavePower;
+
+    // Slots owned, and slots there are.
+    int helperNum = 5;
+    int helperMaxNum = 5;
+    bool helperSet = false;
+
+    // The held cell.
+    GridMessage* clickGridMessage = nullptr;
+    bool lockMerge = false;
+    // The clear area takes nothing: the first lesson needs its three units.
+    bool lockClear = false;
+    bool autoMergeFlag = false;
+
+private:
+    enum class AutoMergeStatu { Idle, Move, Merge, Wait };
+
+    engine::Vec3 HomePosition(const GridMessage& cell) const;
+    void BuildGrid(TeamEnum team);
+    void SetEnemyWaves(EnemyWaves waves);
+    void ClearCell(GridMessage& cell);
+    Soldier& CreateUnit(const engine::Prefab& model, TeamEnum team);
+    void MatchHeroMarks();
+    void UpdateGridOpenLine(int lines);
+
+    void GridPress();
+    void HelperUnlockMouseClick();
+    void GridDrag();
+    void GridRelease();
+    void DropOnClearArea(GridMessage& held);
+    void LetGo();
+    void MergeCells(GridMessage& target, GridMessage& source);
+    void SlideHome(GridMessage& cell);
+    std::optional<engine::Int2> FirstMergePair() const;
+    bool IsAutoMerging(const GridMessage& cell) const;
+    void AutoMergeUpdate();
+
+    bool autoMergeUpdateFlag = false;
+    GridMessage* autoMergeGridMessage = nullptr;
+    GridMessage* autoMergeGridMessageTarget = nullptr;
+    AutoMergeStatu autoMergeStatu = AutoMergeStatu::Idle;
+    float autoMergeGap = 0;
+};
+
+}  // namespace tarvek
