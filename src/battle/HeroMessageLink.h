@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "battle/Glide.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Slider;
+}
+
+namespace tarvek {
+
+class Hero;
+
+// The panel of one of the player's heroes on the battle screen: its health and energy, the tap that launches its skill
+// after a moment of slow motion, and the button that revives it. The node needs a collider, the sliders "ProgressHp",
+// "ProgressEnergy1" and "ProgressEnergy2", the labels "name" and "heroname", the picture "Pic" and "Revive_Button".
+class HeroMessageLink : public engine::Component {
+public:
+    engine::Ref<Hero> linkRole;
+    // From 0 to 1, as of the last refresh.
+    float hpProgressValue = 0;
+    float energyProgressValue = 0;
+    // While set, reviving takes no video.
+    bool freeRevive = false;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    void SetLinkRole(Hero& role);
+    void UpdateMessage();
+    void Revive();
+
+private:
+    void SkillTap();
+    void BeginSlowMotion();
+    void EndSlowMotion();
+    void ReviveTap();
+
+    engine::Ref<engine::Slider> hpProgress;
+    engine::Ref<engine::Slider> energyProgress1;
+    engine::Ref<engine::Slider> energyProgress2;
+    Glide hpFill;
+    Glide energyFill;
+    float timeCount = 0;
+    bool slowMotion = false;
+};
+
+}  // namespace tarvek
