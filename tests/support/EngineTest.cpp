@@ -134,7 +134,15 @@ void EngineTest::RunSeconds(float seconds) {
 void EngineTest::WriteAsset(const std::string& file, const std::string& content) {
     const fs::path assets = folder / "assets";
     if (!fs::exists(assets)) {
-        fs::copy(GameAssets(), assets, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::create_directory(assets);
+        for (const auto& entry : fs::recursive_directory_iterator(GameAssets())) {
+            const fs::path twin = assets / entry.path().lexically_relative(GameAssets());
+            if (entry.is_directory()) {
+                fs::create_directory(twin);
+            } else {
+                fs::create_symlink(entry.path(), twin);
+            }
+        }
     }
     fs::create_directories((assets / file).parent_path());
     fs::remove(assets / file);
