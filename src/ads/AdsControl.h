@@ -26,7 +26,7 @@ public:
     // Raised just before each rewarded video is shown.
     Event<> WatchVideoOtherEvent;
 
-    static AdsControl& Instance();
+    static Ref<AdsControl> Instance();
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

@@ -17,7 +17,7 @@ public:
     // Keys and values in the order they were added. Only the values are sent.
     using DetailMap = std::vector<std::pair<std::string, std::string>>;
 
-    static EventRecord& Instance();
+    static Ref<EventRecord> Instance();
 
     void OnCreate() override;
     void OnStart() override;
