@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// Draws the scene with OpenGL ES 3.0; nothing else in the engine touches GL. It needs a current context and a run for
+// as long as it lives. The window's framebuffer needs neither depth nor multisampling.
+class Renderer {
+public:
+    // Throws a std::runtime_error when the context cannot do what is needed.
+    Renderer();
+    ~Renderer();
+
+    // The world through the main camera, then the canvas, into the Screen's part of the window, with black bars
+    // beside it. It changes nothing in the game.
+    void Draw(const Canvas& canvas);
+
+    // The whole window as last drawn; to be called before the buffers are swapped.
+    Image Capture() const;
+    // Waits until the last Draw has reached the framebuffer.
+    void Finish() const;
+    // In the last Draw.
+    int DrawCalls() const;
+
+private:
+    class Backend;
+    std::unique_ptr<Backend> backend;
+};
+
+}  // namespace engine
