@@ -6,6 +6,7 @@ from pathlib import Path
 import numpy as np
 from meshkit import unit, write_skinned
 
+from . import emblems, glyphs, portraits
 from .heroes import all_heroes
 from .palette import VARIANTS, Palette
 from .soldiers import all_soldiers
@@ -30,8 +31,7 @@ def casts():
         yield "heroes", hero.name, Palette([hero.mesh], hero.colours), [_brightened(hero)]
 
 
-def main():
-    (ASSETS / "pictures/palettes").mkdir(parents=True, exist_ok=True)
+def write_models():
     for folder, name, palette, figures in casts():
         for variant in VARIANTS:
             palette.picture(variant).save(ASSETS / f"pictures/palettes/{name}_{variant}.png")
@@ -39,3 +39,19 @@ def main():
             vertices = write_skinned(ASSETS / f"models/{folder}/{figure.name}.glb", figure.mesh.scale(figure.size),
                                      figure.joints(), figure.clips(), palette.picture("player"), palette.uvs)
             print(f"  {figure.name}: {len(palette.dress(figure.mesh, 'player'))} triangles, {vertices} vertices")
+
+
+def write_pictures():
+    heroes = [(hero, Palette([hero.mesh], hero.colours)) for hero in all_heroes()]
+    for hero, palette in heroes:
+        portraits.portrait(hero, palette).save(ASSETS / f"pictures/heroes/{hero.name}.png", optimize=True)
+        (ASSETS / f"pictures/heroes/{hero.name}_Skill.svg").write_text(emblems.skill_icon(emblems.THEMES[hero.name]))
+    portraits.window_icon(*heroes[0]).save(ASSETS / "pictures/icon.png", optimize=True)
+
+
+def main():
+    for folder in "pictures/palettes", "pictures/heroes", "fonts":
+        (ASSETS / folder).mkdir(parents=True, exist_ok=True)
+    write_models()
+    write_pictures()
+    glyphs.write_font(ASSETS / "fonts/kinds.ttf")

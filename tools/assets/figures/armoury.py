@@ -48,8 +48,9 @@ def gourd_staff():
 
 
 def feather_fan():
-    feather = polygon([(0, 0.1), (0.085, 0.5), (-0.085, 0.5)], "white") + polygon([(0.085, 0.5), (0.06, 0.64), (0, 0.74), (-0.06, 0.64), (-0.085, 0.5)], "accent")
-    fan = merge(feather.two_faced().scale(1.1 - abs(lean) / 170).rotate(y=9, z=lean).move(y=0.05) for lean in np.linspace(-42, 42, 7))
+    feather = polygon([(0, 0.1), (0.085, 0.5), (0, 0.5)], "white") + polygon([(0, 0.1), (0, 0.5), (-0.085, 0.5)], "grey")
+    feather += polygon([(0.085, 0.5), (0.06, 0.64), (0, 0.74), (-0.06, 0.64), (-0.085, 0.5)], "accent")
+    fan = merge(feather.two_faced().scale(1.1 - abs(lean) / 170).rotate(z=lean).move(0, 0.05, 0.03 - abs(lean) / 900) for lean in np.linspace(-42, 42, 7))
     return shaft(-0.14, 0.2, 0.035, "ink") + fan + ball(0.085, "trim", 6, 3).move(y=0.2)
 
 

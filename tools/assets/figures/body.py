@@ -30,7 +30,7 @@ def shell(profile, sides, paint, arc=None):
 
 
 def limb(path, radii, sides, paint, caps=(False, False), across=(1, 0, 0)):
-    return tube(path, radii, sides, paint, caps, across).smooth(125)
+    return tube(path, radii, sides, paint, caps, across).smooth(125 if any(caps) else 180)
 
 
 def ball(radius, paint, sides=6, bands=4):
@@ -105,7 +105,7 @@ def cape(build, length=0.6, spread=0.42, hem=None, folds=2):
         outside = loft(rows, paints, closed=False).smooth()
         return outside + outside.flip().paint("side_dark")
 
-    top, middle = row(0.22, 0.94, -0.2, 0), row(spread * 0.8, 0.74, -0.35, 0.3)
+    top, middle = row(0.22, 0.95, -0.235, 0), row(spread * 0.8, 0.76, -0.37, 0.3)
     low = 0.94 - length
     if hem:
         edge = row(spread, low + 0.1, -0.44)

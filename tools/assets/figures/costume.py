@@ -29,7 +29,7 @@ def on_chest(build, thing, y, z=0.335):
 
 def scarf(build, paint="side"):
     knot = polygon([(0, 0), (0.06, -0.17), (0.15, -0.11)], paint).both_sides().rotate(x=-20)
-    return torso(build, [(0.25, 0.85), (0.3, 0.9), (0.2, 0.98)], paint) + on_chest(build, knot, 0.89, 0.35)
+    return torso(build, [(0.25, 0.85), (0.3, 0.9), (0.2, 0.98)], paint) + on_chest(build, knot.scale(0.75), 0.9, 0.37)
 
 
 def apron(build, paint="side", border="trim"):
@@ -39,7 +39,7 @@ def apron(build, paint="side", border="trim"):
 
 
 def pauldrons(build, size=1.0, spike=False):
-    guard = shell([(0.22, -0.07), (0.205, -0.02), (0.15, 0.09), (0, 0.14)], 8, ["trim", "armour", "armour"])
+    guard = shell([(0.22, -0.07), (0.205, -0.02), (0.15, 0.09), (0, 0.14)], 8, ["trim", "side", "armour"])
     if spike:
         guard += cone(0.06, 0.2, 4, "trim", base=False).smooth().move(y=0.11)
     return on_shoulders(build, guard.scale(size))
@@ -51,7 +51,7 @@ def cuirass(build, sleeves="accent", trousers="accent", girth=1.0):
     coat = torso(build, profile, ["trim", "armour", "armour", "leather", "armour_dark", "armour"])
     skirt = coat.centres[:, 1] < 0.5
     coat = coat.keep(~skirt) + alternate(coat.keep(skirt), "armour", "armour_dark", build.sides)
-    return merge([coat, scarf(build), apron(build), on_chest(build, boss(0.1, "edge"), 0.72), on_chest(build, boss(0.075, "trim", sides=5), 0.54, 0.33),
+    return merge([coat, scarf(build), apron(build), on_chest(build, boss(0.1, "edge"), 0.7), on_chest(build, boss(0.075, "trim", sides=5), 0.54, 0.33),
                   arms(build, sleeves, "trim", girth=girth), legs(build, trousers, cuff="trim")])
 
 
@@ -59,8 +59,8 @@ def robe(build, cloth, hem, collar, flare=1.9, sash="side"):
     """Floor-length, with a collar that crosses to the wearer's right."""
     profile = [(0, 0.1), (0.47, 0.04), (0.44, 0.13), (0.28, 0.5), (0.29, 0.62), (0.32, 0.8), (0.16, 0.96)]
     gown = torso(build, profile, [hem, hem, cloth, sash, cloth, cloth])
-    lapels = limb([(-0.17, 0.93, 0.16), (-0.04, 0.8, 0.315), (0.15, 0.62, 0.26)], (0.045, 0.02), 4, collar)
-    lapels += limb([(0.17, 0.93, 0.16), (0.01, 0.78, 0.305)], (0.045, 0.02), 4, collar)
+    lapels = limb([(-0.19, 0.92, 0.18), (-0.04, 0.8, 0.335), (0.13, 0.62, 0.29)], (0.06, 0.035), 4, collar)
+    lapels += limb([(0.19, 0.92, 0.18), (0.01, 0.78, 0.33)], (0.06, 0.035), 4, collar)
     return gown + on_torso(build, lapels) + arms(build, cloth, hem, flare)
 
 
@@ -83,8 +83,8 @@ def mantle(build, length=0.74, spread=0.48, hem="trim"):
 def helmet(dome=((0.3, 0.36), (0.12, 0.46), (0, 0.48)), flap="side"):
     """A riveted bowl with a flaring neck guard."""
     bowl = shell([(0.405, 0.125), (0.4, 0.2), *dome], 12, ["trim"] + ["armour"] * len(dome)).rotate(x=-10)
-    guard = shell([(0.5, -0.25), (0.47, -0.19), (0.39, 0.15)], 6, ["trim", flap], (72, 288))
-    return bowl + guard + shell([(0.49, -0.25), (0.385, 0.15)], 6, "side_dark", (72, 288)).flip()
+    guard = shell([(0.51, -0.25), (0.49, -0.19), (0.39, 0.11)], 6, ["trim", flap], (72, 288))
+    return bowl + guard + shell([(0.49, -0.25), (0.385, 0.11)], 6, "side_dark", (72, 288)).flip()
 
 
 def brow_plate(right_half, jewel="side", paint="trim"):

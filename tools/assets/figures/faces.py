@@ -21,7 +21,7 @@ def on_face(x, y, lift=0.0):
 
 def mark(outline, paint, layer=0):
     """Paint on the face; higher layers cover lower ones."""
-    return polygon(outline, paint).warp(lambda points: on_face(points[:, 0], points[:, 1], 0.01 + 0.005 * layer)).smooth()
+    return polygon(outline, paint).warp(lambda points: on_face(points[:, 0], points[:, 1], 0.01 + 0.004 * layer)).smooth()
 
 
 @dataclass
@@ -40,22 +40,23 @@ class Face:
         iris = oval(0.052 if self.lady else 0.04, self.eye_height * 1.08, 8, (-0.01, 0))
         for outline in white, iris:
             outline[:, 1] = np.minimum(outline[:, 1], lid(outline[:, 0]))
+        pupil = (iris - (-0.01, 0)) * 0.55 + (-0.01, 0.006)
         upper = white[[6, 7, 0, 1, 2]]
         lash = [*upper - (0, 0.005), upper[-1] + (0.034, 0.034), *(upper[3:0:-1] + (0, 0.018))]
         glint = oval(0.015, 0.017, 4, (-0.024, self.eye_height * 0.25))
-        layers = [(white, "white"), (iris, "iris"), (lash, "ink"), (glint, "white")]
+        layers = [(white, "white"), (iris, "iris"), (pupil, "ink"), (lash, "ink"), (glint, "white")]
         return merge(mark(np.array(outline) + centre, paint, layer) for layer, (outline, paint) in enumerate(layers))
 
     def _brow(self):
         base = self.eye_height + (0.055 if self.lady else 0.025)
         height = lambda x: base + self.glare * (x - 0.14)
         return mark([(0.05, height(0.05)), (0.16, height(0.16) + 0.008), (0.26, height(0.24)), (0.18, height(0.18) + self.brow + 0.006),
-                     (0.05, height(0.05) + self.brow * 0.8)], self.brow_paint, 3)
+                     (0.05, height(0.05) + self.brow * 0.8)], self.brow_paint, 4)
 
     def _mouth(self):
         if self.mouth == "roar":
             return (mark([(-0.1, -0.145), (0, -0.135), (0.1, -0.145), (0.075, -0.235), (0, -0.25), (-0.075, -0.235)], "lip", 1)
-                    + mark([(-0.085, -0.15), (0, -0.14), (0.085, -0.15), (0.075, -0.178), (-0.075, -0.178)], "white", 3))
+                    + mark([(-0.085, -0.15), (0, -0.14), (0.085, -0.15), (0.075, -0.178), (-0.075, -0.178)], "white", 5))
         outlines = {
             "stern": [(-0.055, -0.195), (0, -0.175), (0.055, -0.195), (0, -0.197)],
             "smile": [(-0.052, -0.165), (0, -0.175), (0.052, -0.165), (0.026, -0.203), (-0.026, -0.203)],
@@ -72,6 +73,8 @@ class Face:
         half = self._eye() + self._brow() + ear
         if self.lady:
             half += mark(oval(0.045, 0.024, 6, (0.205, -0.135)), "blush")
+        else:
+            half += lock([(0.325, 0.2, 0.1), (0.345, 0.04, 0.11), (0.335, -0.14, 0.12)], 0.035, flatness=2.2)
         return head + nose + self._mouth() + half.both_sides()
 
 
@@ -82,7 +85,7 @@ def lock(path, width, paint="hair", flatness=0.6, across=(1, 0, 0)):
 
 
 def nape(paint="hair", length=0.24):
-    return shell([(0.3, -length - 0.04), (0.39, -0.1), (0.385, 0.16)], 6, paint, (98, 262))
+    return shell([(0.3, -length - 0.04), (0.38, -0.1), (0.345, 0.19)], 6, paint, (98, 262))
 
 
 def scalp(paint="hair"):
@@ -107,6 +110,9 @@ def beard(length, width, paint="hair"):
 
 
 def whiskers(length, paint="hair", tufts=7, width=0.1):
-    """Tufts all round the jaw."""
-    tuft = lock([(0, -0.26, 0), (0, -0.36, 0.02), (0, -0.36 - length, 0.04)], width, paint, 1.0)
-    return merge(tuft.rotate(z=angle).move(z=0.12 + 0.11 * np.cos(np.radians(angle))) for angle in np.linspace(-78, 78, tufts))
+    """A full beard, with tufts all round the jaw."""
+    angles = np.radians(np.linspace(-86, 86, tufts))
+    jaw = np.column_stack([0.33 * np.sin(angles), -0.04 - 0.28 * np.cos(angles), 0.1 + 0.14 * np.cos(angles)])
+    outwards = np.column_stack([np.sin(angles), -0.3 - np.cos(angles), 0.5 * np.cos(angles)])
+    spikes = merge(limb([root, root + way * length], [width * 1.15, 0], 4, paint) for root, way in zip(jaw, outwards))
+    return limb(jaw, np.hanning(tufts) * width * 0.5 + 0.045, 5, paint, across=(0, 0, 1)) + spikes

@@ -29,7 +29,7 @@ def _general(number, build, parts, colours, stance, attack, skill, size=SIZE, ru
 def yue_changfeng():
     build = _build(1.12)
     path = [(0.06, 0.42, 0.14), (0.14, 0.72, 0.12), (0.27, 0.98, 0), (0.46, 1.14, -0.2), (0.66, 1.14, -0.44), (0.82, 0.98, -0.66), (0.9, 0.72, -0.8)]
-    plume = limb(path, [0.02, 0.04, 0.055, 0.06, 0.055, 0.04, 0], 3, ["cloth", "wood"] * 3)
+    plume = limb(path, [(width, 0.025) for width in (0.02, 0.045, 0.07, 0.09, 0.095, 0.08)] + [0], 4, ["trim", "side", "white", "side", "white", "side"])
     head = merge([Face(glare=0.36).mesh(), faces.nape(), faces.moustache((0.17, -0.3), 0.03), faces.beard(0.26, 0.1), costume.helmet(),
                   costume.brow_plate([(0, -0.03), (0.2, 0.04), (0.27, 0.2), (0.11, 0.13), (0, 0.3)]),
                   costume.wings([(0, -0.08), (0.16, -0.02), (0.24, 0.2), (0, 0.1)])])
@@ -44,14 +44,14 @@ def yue_changfeng():
 def liu_feiyan():
     build = _build(0.86)
     ponytail = limb([(0, 0.34, -0.16), (0, 0.56, -0.26), (0.04, 0.55, -0.5), (0.14, 0.2, -0.62), (0.26, -0.1, -0.56), (0.42, -0.3, -0.6)],
-                    [0.07, 0.12, 0.17, 0.16, 0.1, 0], 6, "hair")
+                    [0.07, 0.12, 0.17, 0.16, 0.1, 0], 6, ["hair", "side", "hair", "hair", "hair"])
     bow_tie = limb([(0, 0.45, -0.14), (0.2, 0.54, -0.12), (0.32, 0.6, -0.12)], [0.03, (0.12, 0.05), 0], 4, "side", across=(0, 1, 0)).both_sides()
     feathers = merge(lock([(0.34, 0.16, 0.1), (0.44, 0.24 + rise / 2, 0.04), (0.54, 0.28 + rise, -0.04)], 0.05, "white", across=(0, 1, 0)) for rise in (0, 0.16))
     head = merge([Face(0.06, 0.16, 0.014, mouth="smile", lady=True).mesh(), faces.scalp(), faces.nape(), faces.side_locks(0.36), bow_tie, feathers,
-                  faces.fringe([(-0.26, 0.05), (-0.06, 0.1), (0.24, 0.09)]), shell([(0.385, 0.17), (0.35, 0.26)], 12, "armour").rotate(x=-22)])
+                  faces.fringe([(-0.26, 0.05), (-0.06, 0.1), (0.24, 0.09)]), shell([(0.385, 0.2), (0.345, 0.29)], 12, "side").scale(1, 1, 1.06).rotate(x=-16)])
     tunic = torso(build, [(0.46, 0.26), (0.43, 0.31), (0.27, 0.52), (0.28, 0.62), (0.34, 0.76), (0.25, 0.9)], ["armour", "white", "side", "armour", "white"])
     parts = [tunic, costume.scarf(build), costume.apron(build, "armour", "white"), arms(build, "white", "armour", girth=0.85),
-             legs(build, "armour_dark", "white", "armour"), cape(build, 0.58, 0.56, "white"), weapons.quiver("armour", sides=6).move(z=-0.06),
+             legs(build, "armour_dark", "white", "armour"), cape(build, 0.58, 0.56, "white"), weapons.quiver("side_dark", sides=6).move(z=-0.06),
              on_head(build, head, ponytail), in_hand(build, "l", armoury.swallow_bow())]
     colours = {"armour": "#23B5AE", "armour_dark": "#167A7E", "hair": "#3B2B33", "iris": "#14666B", "skin": "#FFD9B8"}
     stance = {"left": (-0.54, 0.8, 0.2), "left_aim": (6, -64, 0), "right": (0.36, 0.56, 0.06), "arrow": 0, "head": (-6, 0, -4)}
@@ -71,11 +71,11 @@ def _tiger_hood():
 
 def tu_meng():
     build = _build(1.38)
-    head = merge([Face(0.052, 0.5, 0.06, mouth="roar").mesh(), faces.nape(), faces.whiskers(0.17), faces.moustache((0.24, -0.14)), _tiger_hood()])
+    head = merge([Face(0.052, 0.5, 0.06, mouth="roar").mesh(), faces.nape(), faces.whiskers(0.22), faces.moustache((0.24, -0.14)), _tiger_hood()])
     trunk = torso(build, [(0.41, 0.26), (0.33, 0.47), (0.34, 0.56), (0.35, 0.68), (0.36, 0.82), (0.18, 0.96)], ["accent", "side", "skin", "skin", "skin"])
-    strap = limb([(-0.26, 0.92, 0.14), (-0.15, 0.82, 0.33), (0.06, 0.68, 0.36), (0.27, 0.55, 0.23)], (0.04, 0.015), 4, "leather")
     stripe = polygon([(0.05, 0.26, 0.405), (0, 0.44, 0.345), (-0.05, 0.26, 0.405)], "ink")
-    parts = [trunk, on_torso(build, strap + costume.around(10, stripe)), costume.on_chest(build, costume.boss(0.11, "armour"), 0.52, 0.345),
+    chest = ball(0.15, "skin", 6, 3).scale(1.05, 0.75, 0.55).move(0.135, 0.75, 0.27).both_sides()
+    parts = [trunk, costume.pauldrons(build, 1.05, spike=True), on_torso(build, chest + costume.around(10, stripe)), costume.on_chest(build, costume.boss(0.11, "armour"), 0.52, 0.345),
              arms(build, "skin", "armour", girth=1.35), legs(build, "side_dark", cuff="white"), costume.mantle(build, 0.66, 0.42, "accent"),
              on_head(build, head), in_hand(build, "r", armoury.axe()), in_hand(build, "l", armoury.axe())]
     colours = {"accent": "#F5921E", "skin": "#E5A06C", "skin_shade": "#C87C4E", "lip": "#7A2420"}
@@ -99,7 +99,7 @@ def yi_luoxing():
 
 def bai_zhi():
     build = _build(0.88)
-    hat = shell([(0.7, 0.19), (0.62, 0.22), (0.36, 0.34), (0.27, 0.39), (0, 0.56)], 12, ["side", "straw", "side", "straw"])
+    hat = shell([(0.7, 0.19), (0.67, 0.205), (0.47, 0.29), (0.27, 0.39), (0, 0.56)], 12, ["white", "side", "straw", "straw"])
     hat += cone(0.7, 0.2, 12, "straw_dark", base=False).smooth().flip().move(y=0.19)
     hat += shell([(0.66, -0.2), (0.67, 0.2)], 4, "side", (125, 235)).two_faced()
     petal = polygon([(0, 0, 0), (-0.06, 0.05, 0.09), (0, 0.13, 0.17), (0.06, 0.05, 0.09)], "accent").two_faced()
@@ -125,7 +125,7 @@ def zhu_yan():
     head = merge([Face(0.034, 0.28, 0.045).mesh(), faces.nape(), faces.scalp(), faces.moustache((0.22, -0.4)), faces.beard(0.42, 0.17), long_brow,
                   crown, pin, shell([(0.39, 0.15), (0.35, 0.28)], 12, "side").rotate(x=-10),
                   costume.brow_plate([(0, 0), (0.13, 0.08), (0.16, 0.28), (0.07, 0.2), (0, 0.46)], "glow", "accent").move(z=-0.02)])
-    collar = shell([(0.3, 0.86), (0.52, 1.1), (0.56, 1.15)], 6, ["side", "accent"], (85, 275)).two_faced()
+    collar = shell([(0.36, 0.88), (0.6, 1.08), (0.65, 1.14)], 6, ["side", "accent"], (85, 275)).two_faced()
     parts = [costume.robe(build, "armour", "accent", "accent", 2.1), costume.tongues(build, 10, 0.1, 0.38, "accent"), on_torso(build, collar),
              costume.mantle(build, 0.84, 0.5, "accent"), on_head(build, head), in_hand(build, "r", armoury.feather_fan().scale(1.15))]
     colours = {"armour": "#37303C", "accent": "#FF8420", "hair": "#ECE8E2", "iris": "#8A3A10", "skin": "#F3C59C"}
@@ -136,7 +136,7 @@ def zhu_yan():
 def tie_shan():
     build = _build(1.55)
     horn = limb([(0.3, 0.28, 0.04), (0.55, 0.33, 0.08), (0.68, 0.54, 0.1), (0.6, 0.82, 0.1)], [0.12, 0.105, 0.075, 0], 6, ["trim", "cloth", "cloth"])
-    head = merge([Face(0.036, 0.3, 0.06).mesh(), faces.nape(), faces.whiskers(0.06, width=0.12), faces.moustache((0.17, -0.25), 0.05), costume.helmet(),
+    head = merge([Face(0.036, 0.3, 0.06).mesh(), faces.nape(), faces.whiskers(0.13, tufts=5, width=0.11), faces.moustache((0.17, -0.25), 0.05), costume.helmet(),
                   horn.both_sides(), costume.brow_plate([(0, -0.12), (0.05, -0.02), (0.17, 0.03), (0.1, 0.17), (0, 0.22)])])
     parts = [costume.cuirass(build, girth=1.35), costume.pauldrons(build, 1.35, spike=True), costume.mantle(build, 0.7, 0.4),
              on_head(build, head, crest(0.46, -0.08, 0.9)), in_hand(build, "r", armoury.mace()), in_hand(build, "l", armoury.beast_shield())]
@@ -148,7 +148,7 @@ def tie_shan():
 def mo_heng():
     build = _build(1.05)
     cap = shell([(0.395, 0.13), (0.385, 0.22), (0.28, 0.37), (0, 0.41)], 12, ["side", "accent", "accent"]).rotate(x=-10)
-    cap += ball(0.21, "accent", 8, 4).scale(1.1, 1.1, 0.85).move(0, 0.44, -0.14)
+    cap += ball(0.21, "side", 8, 4).scale(1.1, 1.1, 0.85).move(0, 0.44, -0.14)
     ribbon = lock([(0.08, 0.26, -0.34), (0.34, 0.26, -0.42), (0.56, 0.12, -0.42), (0.64, -0.1, -0.4)], 0.08, "side", 0.3, (0, 1, 0)).both_sides()
     rule = limb([(0.39, 0.02, -0.14), (0.37, 0.12, 0.2), (0.365, 0.15, 0.32)], [0.02, 0.028, 0], 4, ["brass", "ink"])
     head = merge([Face(0.046, 0.08, 0.03, mouth="smirk").mesh(), faces.nape(), faces.moustache((0.21, -0.11), 0.022), faces.beard(0.08, 0.05), cap, ribbon, rule,
@@ -166,9 +166,10 @@ def mo_heng():
 
 
 def _drum_ring():
-    spots = [(0.86 * np.sin(angle), 1.14 + 0.86 * np.cos(angle), -0.46) for angle in np.radians(np.linspace(-140, 140, 9))]
-    drum = lathe([(0, -0.09), (0.12, -0.09), (0.175, 0), (0.135, 0.09), (0.05, 0.09), (0, 0.09)], 7, ["side_light", "side", "side", "cloth", "ink"]).smooth(65).rotate(90)
-    return (limb(spots, 0.032, 3, "trim", across=(0, 0, 1)) + merge(drum.move(*spot) for spot in spots[2:7] + [spots[1], spots[7]])).bind("chest")
+    spots = [(0.86 * np.sin(angle), 1.14 + 0.86 * np.cos(angle), -0.46) for angle in np.radians(np.linspace(-126, 126, 7))]
+    drum = lathe([(0, -0.09), (0.12, -0.09), (0.175, 0), (0.135, 0.09), (0, 0.09)], 8, ["side_light", "side", "side", "accent"]).smooth(65).rotate(90).scale(1.15, 1.15, 1)
+    drum += polygon([(0.03, 0.1), (-0.06, -0.02), (-0.005, -0.02), (-0.03, -0.1), (0.06, 0.02), (0.005, 0.02)], "hair").move(z=0.1)
+    return (limb([(0, 0.55, -0.3), *spots, (0, 0.55, -0.3)], 0.032, 3, "trim", across=(0, 0, 1)) + merge(drum.move(*spot) for spot in spots[1:-1])).bind("chest")
 
 
 def lei_zhen():
@@ -188,7 +189,7 @@ def lei_zhen():
 def qin_xiao():
     build = _build(1.08, mounted=True)
     tassel = limb([(0, 0.52, -0.08), (0, 0.8, -0.12), (0, 0.84, -0.36), (0, 0.56, -0.62), (0, 0.22, -0.66)], [0.03, 0.11, 0.16, 0.13, 0], 6, "side")
-    head = merge([Face(0.044, 0.26, 0.045).mesh(), faces.nape(), faces.moustache((0.24, -0.17), 0.042), faces.beard(0.14, 0.15),
+    head = merge([Face(0.044, 0.26, 0.045).mesh(), faces.nape(), faces.moustache((0.24, -0.17), 0.042), faces.whiskers(0.07, tufts=5, width=0.06), faces.beard(0.22, 0.12),
                   costume.helmet(((0.3, 0.37), (0.08, 0.48), (0, 0.62))), costume.brow_plate([(0, -0.04), (0.16, 0.03), (0.14, 0.15), (0.05, 0.14), (0, 0.27)]),
                   costume.wings([(0, -0.1), (0.2, -0.04), (0.17, 0.04), (0.3, 0.14), (0.22, 0.19), (0.32, 0.42), (0, 0.14)])])
     parts = [costume.cuirass(build), costume.pauldrons(build, 1.05), costume.mantle(build, 0.62, 0.5), on_head(build, head, tassel),
