@@ -8,7 +8,7 @@ from meshkit import unit, write_skinned
 
 from . import emblems, glyphs, portraits
 from .heroes import all_heroes
-from .palette import VARIANTS, Palette
+from .palette import CLAY, SIDES, VARIANTS, Palette
 from .soldiers import all_soldiers
 
 ASSETS = Path(__file__).resolve().parents[3] / "assets"
@@ -36,9 +36,21 @@ def write_models():
         for variant in VARIANTS:
             palette.picture(variant).save(ASSETS / f"pictures/palettes/{name}_{variant}.png")
         for figure in figures:
-            vertices = write_skinned(ASSETS / f"models/{folder}/{figure.name}.glb", figure.mesh.scale(figure.size),
-                                     figure.joints(), figure.clips(), palette.picture("player"), palette.uvs)
+            vertices = write_skinned(
+                ASSETS / f"models/{folder}/{figure.name}.glb",
+                figure.mesh.scale(figure.size),
+                figure.joints(),
+                figure.clips(),
+                palette.picture("player"),
+                palette.uvs,
+            )
             print(f"  {figure.name}: {len(palette.dress(figure.mesh, 'player'))} triangles, {vertices} vertices")
+
+
+def write_clay_palettes():
+    palette = Palette([soldier.mesh for soldier in all_soldiers()], CLAY)
+    for side in SIDES:
+        palette.picture(side).save(ASSETS / f"pictures/palettes/clay_{side}.png")
 
 
 def write_pictures():
@@ -53,5 +65,6 @@ def main():
     for folder in "pictures/palettes", "pictures/heroes", "fonts":
         (ASSETS / folder).mkdir(parents=True, exist_ok=True)
     write_models()
+    write_clay_palettes()
     write_pictures()
     glyphs.write_font(ASSETS / "fonts/kinds.ttf")

@@ -61,11 +61,24 @@ def legs(build, trousers, boots="boot", cuff=None):
     parts = []
     for side in SIGNS:
         if build.elbows:
-            leg = limb([(0, 0.08, 0), (0, 0.19, 0), (0, 0.23, 0), (0, 0.48, 0)], [0.09, 0.115, 0.105, 0.13], 6, [boots, cuff or boots, trousers])
-            leg += limb([(0, 0.06, -0.11), (0, 0.065, 0.12), (0, 0.14, 0.25)], [(0.1, 0.07), (0.11, 0.075), 0], 6, boots, (True, False))
+            leg = limb(
+                [(0, 0.08, 0), (0, 0.19, 0), (0, 0.23, 0), (0, 0.48, 0)],
+                [0.09, 0.115, 0.105, 0.13],
+                6,
+                [boots, cuff or boots, trousers],
+            )
+            leg += limb(
+                [(0, 0.06, -0.11), (0, 0.065, 0.12), (0, 0.14, 0.25)],
+                [(0.1, 0.07), (0.11, 0.075), 0],
+                6,
+                boots,
+                (True, False),
+            )
         else:
             leg = limb([(0, 0.1, 0), (0, 0.45, 0)], [0.1, 0.14], 4, trousers)
-            leg += prism((0.19, 0.3), (0.15, 0.15), 0.15, boots, lean=(0, -0.05), caps=(True, False)).move(z=0.05).smooth()
+            leg += (
+                prism((0.19, 0.3), (0.15, 0.15), 0.15, boots, lean=(0, -0.05), caps=(True, False)).move(z=0.05).smooth()
+            )
         leg = leg.scale(build.width**0.6, 1, 1).move(*build.foot(side))
         parts.append(leg.bind(f"foot_{side}").bind("hips", lambda points: points[:, 1] > 0.35))
     return merge(parts)
@@ -78,7 +91,13 @@ def arms(build, sleeve, cuff=None, flare=1.0, girth=1.0):
         if build.elbows:
             heights = [0.07, 0, -ARM_BONE, -0.25, 0.06 - 2 * ARM_BONE]
             radii = np.array([0, 0.115, 0.095 * flare**0.5, 0.105 * flare**0.8, 0.085 * flare])
-            arm = limb([(0, y, 0) for y in heights], radii * girth, 6, [sleeve, sleeve, sleeve, cuff or sleeve], (False, flare > 1))
+            arm = limb(
+                [(0, y, 0) for y in heights],
+                radii * girth,
+                6,
+                [sleeve, sleeve, sleeve, cuff or sleeve],
+                (False, flare > 1),
+            )
             fist = ball(0.098, "skin")
         else:
             arm = limb([(0, 0.05, 0), (0, 0.04 - 2 * ARM_BONE, 0)], [0.12, 0.1 * flare], 4, sleeve)
@@ -99,7 +118,13 @@ def cape(build, length=0.6, spread=0.42, hem=None, folds=2):
     pleats = 0.035 * np.cos(across * np.pi * folds)
 
     def row(half_width, y, z, ripple=1.0):
-        return np.column_stack([-across * half_width * build.width, y + 0 * across, (z + 0.13 * across**2) * build.width - pleats * ripple])
+        return np.column_stack(
+            [
+                -across * half_width * build.width,
+                y + 0 * across,
+                (z + 0.13 * across**2) * build.width - pleats * ripple,
+            ]
+        )
 
     def cloth(rows, paints):
         outside = loft(rows, paints, closed=False).smooth()
@@ -109,17 +134,33 @@ def cape(build, length=0.6, spread=0.42, hem=None, folds=2):
     low = 0.94 - length
     if hem:
         edge = row(spread, low + 0.1, -0.44)
-        tails = [cloth([row(spread * 1.04, low + drop, -0.46), edge], hem) for drop in (0.03 * across**2, 0.06 - 0.2 * (np.arange(len(across)) % 2 == 0))]
+        tails = [
+            cloth([row(spread * 1.04, low + drop, -0.46), edge], hem)
+            for drop in (0.03 * across**2, 0.06 - 0.2 * (np.arange(len(across)) % 2 == 0))
+        ]
         mesh = cloth([edge, middle, top], "side") + by_side(*tails)
     else:
-        mesh = by_side(*(cloth([row(spread, low + 0.16 * drop, -0.48), top], "side") for drop in (np.abs(across), 1 - np.abs(across))))
+        mesh = by_side(
+            *(
+                cloth([row(spread, low + 0.16 * drop, -0.48), top], "side")
+                for drop in (np.abs(across), 1 - np.abs(across))
+            )
+        )
     return mesh.bind("cape").bind("chest", lambda points: points[:, 1] > 0.9)
 
 
 def crest(y, z=0.0, size=1.0):
     """The player's soldiers wear one sweeping plume, the enemy's a pair of horns."""
-    plume = limb([(0, -0.04, 0.04), (0, 0.2, -0.04), (0, 0.2, -0.42)], [0.03, (0.1, 0.13), 0], 4, ["side_light", "side_light"])
-    horn = limb([(0.02, -0.05, 0), (0.19, 0.08, 0), (0.23, 0.36, 0)], [0.05, 0.085, 0], 3, ["side_dark", "side_light"], across=(0, 0, 1))
+    plume = limb(
+        [(0, -0.04, 0.04), (0, 0.2, -0.04), (0, 0.2, -0.42)], [0.03, (0.1, 0.13), 0], 4, ["side_light", "side_light"]
+    )
+    horn = limb(
+        [(0.02, -0.05, 0), (0.19, 0.08, 0), (0.23, 0.36, 0)],
+        [0.05, 0.085, 0],
+        3,
+        ["side_dark", "side_light"],
+        across=(0, 0, 1),
+    )
     return by_side(plume, horn.both_sides()).scale(size).move(0, y, z)
 
 
@@ -130,7 +171,10 @@ def pennant(length, height, border=None):
         outline = np.array(outline) * (length, height)
         if border:
             inner = (outline - (-0.12 * length, height / 2)) * 0.76 + (-0.1 * length, height / 2)
-            flags.append(sheet(outline, border) + extrude(inner, 0.02, "side").rotate(y=-90).keep(lambda m: abs(m.face_normals[:, 0]) > 0.9))
+            flags.append(
+                sheet(outline, border)
+                + extrude(inner, 0.02, "side").rotate(y=-90).keep(lambda m: abs(m.face_normals[:, 0]) > 0.9)
+            )
         else:
             flags.append(sheet(outline, "side"))
     return by_side(*flags)

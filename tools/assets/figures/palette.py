@@ -15,11 +15,30 @@ CELL_PIXELS = 4
 VARIANTS = ("player", "enemy", "player_gold", "enemy_gold")
 
 COMMON = {
-    "skin": "#FBCB9E", "skin_shade": "#E8A478", "blush": "#F79C8C", "lip": "#B5433A", "ink": "#2B2118",
-    "hair": "#33282A", "iris": "#4A2A18", "white": "#FFFBF0", "grey": "#CFCBC6", "wood": "#96602F",
-    "leather": "#6B4226", "boot": "#3A2E2C", "steel": "#B4C3D0", "edge": "#F4FAFF", "brass": "#E3B044",
-    "armour": "#667180", "armour_dark": "#474F5D", "trim": "#E3B044", "cloth": "#F3E6C8", "glow": "#FFE36B",
-    "flame": "#FF8A24", "horse": "#B0703C", "mane": "#40291E", "muzzle": "#EBCFA8",
+    "skin": "#FBCB9E",
+    "skin_shade": "#E8A478",
+    "blush": "#F79C8C",
+    "lip": "#B5433A",
+    "ink": "#2B2118",
+    "hair": "#33282A",
+    "iris": "#4A2A18",
+    "white": "#FFFBF0",
+    "grey": "#CFCBC6",
+    "wood": "#96602F",
+    "leather": "#6B4226",
+    "boot": "#3A2E2C",
+    "steel": "#B4C3D0",
+    "edge": "#F4FAFF",
+    "brass": "#E3B044",
+    "armour": "#667180",
+    "armour_dark": "#474F5D",
+    "trim": "#E3B044",
+    "cloth": "#F3E6C8",
+    "glow": "#FFE36B",
+    "flame": "#FF8A24",
+    "horse": "#B0703C",
+    "mane": "#40291E",
+    "muzzle": "#EBCFA8",
 }
 # "helm" is the side's colour until the top level gilds it; "side" is never gilded.
 SIDES = {
@@ -27,6 +46,17 @@ SIDES = {
     "enemy": {"side": "#D2402E", "side_dark": "#92251E", "side_light": "#FF8F66", "helm": "#E04A34"},
 }
 GOLD = {"armour": "#F2C14E", "armour_dark": "#D1952A", "helm": "#F2C14E", "trim": "#FFF0B0", "steel": "#FFDF80"}
+
+
+# A summoned guard is fired clay all over, but for its side's colour.
+CLAY = dict.fromkeys(("skin", "white", "steel", "edge", "trim"), "#E3A066") | {
+    "armour": "#B8703C",
+    "helm": "#C98048",
+    "armour_dark": "#94552C",
+    "boot": "#7A4322",
+    "hair": "#7A4322",
+    "ink": "#5A2E16",
+}
 
 
 def only_for(side, mesh):

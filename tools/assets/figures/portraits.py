@@ -22,13 +22,23 @@ SHINY = {"armour", "trim", "steel", "edge", "brass", "helm", "hair", "jade"}
 POSES = {
     "Hero1": {"right": (0.52, 0.2, -0.2), "right_aim": (-3, 75, 4)},
     "Hero2": {"left": (-0.5, 0.86, 0.2), "left_aim": (0, -78, 0), "head": (-3, 0, -7)},
-    "Hero3": {"right": (0.24, 0.8, -0.42), "right_aim": (0, 80, 0), "left": (-0.36, 0.8, -0.2), "left_aim": (0, -70, 0)},
+    "Hero3": {
+        "right": (0.24, 0.8, -0.42),
+        "right_aim": (0, 80, 0),
+        "left": (-0.36, 0.8, -0.2),
+        "left_aim": (0, -70, 0),
+    },
     "Hero4": {"left": (-0.48, 0.9, 0.2), "left_aim": (0, -78, 0)},
     "Hero5": {"right": (0.9, 0.12, 0), "right_aim": (0, 180, 0), "left": (-0.4, 0.5, 0.1), "head": (-5, 0, 7)},
     "Hero6": {"right": (0.52, 0.52, 0.1), "right_aim": (0, 0, -28), "left": (-0.4, 0.5, 0.1)},
     "Hero7": {"right": (0.4, 0.6, 0.3), "right_aim": (0, 0, -8), "left": (-0.44, 0.4, 0.36)},
     "Hero8": {"right": (0.46, 0.74, 0.24), "right_aim": (4, 0, -12), "head": (-3, 0, 4)},
-    "Hero9": {"right": (0.44, 0.42, 0.32), "right_aim": (8, 0, -10), "left": (-0.38, 0.42, 0.36), "left_aim": (8, 0, 10)},
+    "Hero9": {
+        "right": (0.44, 0.42, 0.32),
+        "right_aim": (8, 0, -10),
+        "left": (-0.38, 0.42, 0.36),
+        "left_aim": (8, 0, 10),
+    },
     "Hero10": {"right": (0.4, 0.1, -0.3), "right_aim": (-6, 0, -6), "neck": 70},
 }
 
@@ -64,11 +74,17 @@ def _painted(mesh, camera, rim_colour):
     """Colours and coverage, at SAMPLES times the final size."""
     raster = rasterise(mesh, camera, (SIZE * SAMPLES,) * 2)
     covered = raster.triangle >= 0
-    normals, points, colour = unit(raster.blend(mesh.normals)), raster.blend(mesh.points), raster.blend(mesh.colours)[..., :3]
+    normals, points, colour = (
+        unit(raster.blend(mesh.normals)),
+        raster.blend(mesh.points),
+        raster.blend(mesh.colours)[..., :3],
+    )
     light = Camera(camera.target, 20, KEY_YAW, KEY_PITCH, 7)
     to_light, to_eye = -light.axes[:, 2], -camera.axes[:, 2]
     facing = normals @ to_light
-    lit = (0.72 * _step(facing, 0.12, 0.34) + 0.28 * np.clip(facing, 0, 1)) * _unshadowed(mesh, light, points + normals * 0.015)
+    lit = (0.72 * _step(facing, 0.12, 0.34) + 0.28 * np.clip(facing, 0, 1)) * _unshadowed(
+        mesh, light, points + normals * 0.015
+    )
 
     depth = np.where(covered, raster.depth, camera.distance + 1)
     hollow = np.clip((depth - ndimage.gaussian_filter(depth, 7 * SAMPLES)) * 3, 0, 0.25)

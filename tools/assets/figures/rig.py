@@ -20,21 +20,38 @@ ARM_BONE = 0.19
 STRING_REST = np.array([0, 0, -0.2])  # a bowstring's middle, from the bow hand
 SADDLE = np.array([0, 0.6, -0.06])  # how far a rider stands above the ground
 HORSE_JOINTS = {
-    "horse": (0, 0.6, -0.3), "neck": (0, 0.8, 0.3), "tail": (0, 0.85, -0.55), "fore_leg_r": (0.17, 0.55, 0.28),
-    "fore_leg_l": (-0.17, 0.55, 0.28), "hind_leg_r": (0.17, 0.55, -0.38), "hind_leg_l": (-0.17, 0.55, -0.38),
+    "horse": (0, 0.6, -0.3),
+    "neck": (0, 0.8, 0.3),
+    "tail": (0, 0.85, -0.55),
+    "fore_leg_r": (0.17, 0.55, 0.28),
+    "fore_leg_l": (-0.17, 0.55, 0.28),
+    "hind_leg_r": (0.17, 0.55, -0.38),
+    "hind_leg_l": (-0.17, 0.55, -0.38),
 }
 SIGNS = {"r": 1, "l": -1}
 
 # Every channel of a pose. Places and angles are in the figure's own axes, whatever the torso does.
 REST = {
-    "root": (0, 0, 0), "spin": (0, 0, 0),  # the whole figure
-    "hips": (0, 0, 0), "torso": (0, 0, 0), "head": (-6, 0, 0),
-    "right": (0.44, 0.58, 0.16), "right_aim": (20, 0, 0),  # a hand and what it holds, which points up at (0, 0, 0)
-    "left": (-0.44, 0.56, 0.1), "left_aim": (0, 0, 0),
+    "root": (0, 0, 0),
+    "spin": (0, 0, 0),  # the whole figure
+    "hips": (0, 0, 0),
+    "torso": (0, 0, 0),
+    "head": (-6, 0, 0),
+    "right": (0.44, 0.58, 0.16),
+    "right_aim": (20, 0, 0),  # a hand and what it holds, which points up at (0, 0, 0)
+    "left": (-0.44, 0.56, 0.1),
+    "left_aim": (0, 0, 0),
     "grip": (0, -0.2),  # how firmly the left hand holds the right hand's weapon, and where along it
-    "foot_r": (0.02, 0, -0.04), "foot_l": (-0.02, 0, 0.04), "toes": (0, 0),
-    "cape": 0, "draw": 0, "arrow": 1,
-    "horse": (0, 0, 0), "rear": 0, "neck": 0, "hooves": (0, 0, 0, 0),
+    "foot_r": (0.02, 0, -0.04),
+    "foot_l": (-0.02, 0, 0.04),
+    "toes": (0, 0),
+    "cape": 0,
+    "draw": 0,
+    "arrow": 1,
+    "horse": (0, 0, 0),
+    "rear": 0,
+    "neck": 0,
+    "hooves": (0, 0, 0, 0),
 }
 
 
@@ -58,15 +75,28 @@ class Build:
         return np.array([SIGNS[side] * 0.15 * self.width, 0, 0])
 
     def joints(self):
-        rider = [("hips", "root", WAIST), ("chest", "hips", WAIST), ("head", "chest", NECK),
-                 ("plume", "head", NECK + (0, 0.68 * self.head, 0)), ("cape", "chest", NECK + (0, 0, -0.2))]
+        rider = [
+            ("hips", "root", WAIST),
+            ("chest", "hips", WAIST),
+            ("head", "chest", NECK),
+            ("plume", "head", NECK + (0, 0.68 * self.head, 0)),
+            ("cape", "chest", NECK + (0, 0, -0.2)),
+        ]
         for side in SIGNS:
-            rider += [(f"arm_{side}", "chest", self.shoulder(side)), (f"wrist_{side}", "chest", self.wrist(side)),
-                      (f"hand_{side}", "chest", self.wrist(side)), (f"foot_{side}", "root", self.foot(side))]
+            rider += [
+                (f"arm_{side}", "chest", self.shoulder(side)),
+                (f"wrist_{side}", "chest", self.wrist(side)),
+                (f"hand_{side}", "chest", self.wrist(side)),
+                (f"foot_{side}", "root", self.foot(side)),
+            ]
         rider += [(name, "hand_l", self.wrist("l") + STRING_REST) for name in ("string", "arrow")]
         lift = SADDLE * self.mounted
         horse = [Joint(name, "root" if name == "horse" else "horse", np.array(at)) for name, at in HORSE_JOINTS.items()]
-        return [Joint("root", None, np.zeros(3)), *horse, *(Joint(name, parent, at + lift) for name, parent, at in rider)]
+        return [
+            Joint("root", None, np.zeros(3)),
+            *horse,
+            *(Joint(name, parent, at + lift) for name, parent, at in rider),
+        ]
 
 
 @dataclass
@@ -100,8 +130,10 @@ def _arm(build, side, chest, hand):
     outwards = unit(outwards - unit(reach) * (outwards @ unit(reach)))
     slack = np.sqrt(max(ARM_BONE**2 - reach @ reach / 4, 0))
     elbow = shoulder + reach / 2 + outwards * slack * build.elbows
-    return {f"arm_{side}": _frame(shoulder, _hang(chest, elbow - shoulder)),
-            f"wrist_{side}": _frame(hand, _hang(chest, hand - elbow))}
+    return {
+        f"arm_{side}": _frame(shoulder, _hang(chest, elbow - shoulder)),
+        f"wrist_{side}": _frame(hand, _hang(chest, hand - elbow)),
+    }
 
 
 def _body(build, pose, sway):
@@ -110,7 +142,9 @@ def _body(build, pose, sway):
     head = _frame(_place(chest, NECK - WAIST), rotation(*pose["head"]))
     cape_lift = np.clip(pose["cape"] - sway[0], -4, 80)
     frames = {
-        "hips": hips, "chest": chest, "head": head,
+        "hips": hips,
+        "chest": chest,
+        "head": head,
         "plume": head @ _frame((0, 0.68 * build.head, 0), rotation(sway[0] * 0.6, 0, sway[1] * 0.6)),
         "cape": chest @ _frame(NECK - WAIST + (0, 0, -0.2), rotation(cape_lift, 0, -sway[1] * 0.5)),
     }
@@ -120,8 +154,12 @@ def _body(build, pose, sway):
     left_at = (pose["left"] + carried - broad) * (1 - firmness) + _place(right, (0, along, 0)) * firmness
     left = _frame(left_at, rotation(*pose["left_aim"]))
     nock = _place(left, STRING_REST) * (1 - pose["draw"]) + right[:3, 3] * pose["draw"]
-    frames |= {"hand_r": right, "hand_l": left, "string": _frame(nock, left[:3, :3]),
-               "arrow": _frame(nock, _hang(left, left_at - nock) @ rotation(90) * max(pose["arrow"], 0.02))}
+    frames |= {
+        "hand_r": right,
+        "hand_l": left,
+        "string": _frame(nock, left[:3, :3]),
+        "arrow": _frame(nock, _hang(left, left_at - nock) @ rotation(90) * max(pose["arrow"], 0.02)),
+    }
     for side, toe in zip(SIGNS, pose["toes"]):
         frames |= _arm(build, side, chest, frames[f"hand_{side}"][:3, 3])
         frames[f"foot_{side}"] = _frame(build.foot(side) + pose[f"foot_{side}"], rotation(toe, SIGNS[side] * 12))
@@ -152,7 +190,7 @@ def _trailing(build, poses, loop):
         rate = rate * 0.68 + (pull - angle) * 0.22
         angle = angle + rate
         angles.append(angle)
-    angles = np.array(angles[-len(poses):])
+    angles = np.array(angles[-len(poses) :])
     return angles - np.linspace(0, 1, len(poses))[:, None] ** 4 * (angles[-1] - angles[0])
 
 
@@ -182,7 +220,9 @@ class Figure:
         skins = {joint.name: frames[joint.name] @ _frame(-joint.position) for joint in self.build.joints()}
         matrices = np.array([[skins[name] for name in corners] for corners in self.mesh.joints])
         turn = lambda vectors: np.einsum("tcij,tcj->tci", matrices[..., :3, :3], vectors)
-        return replace(self.mesh, points=turn(self.mesh.points) + matrices[..., :3, 3], normals=unit(turn(self.mesh.normals)))
+        return replace(
+            self.mesh, points=turn(self.mesh.points) + matrices[..., :3, 3], normals=unit(turn(self.mesh.normals))
+        )
 
     def clips(self):
         for name, motion in self.motions.items():

@@ -10,8 +10,22 @@ from . import casts
 TILE = (280, 320)
 FRONT_LIGHT = unit((0.3, 0.7, 0.6))
 # (palette, camera yaw, camera pitch): as on a card, and as in the field.
-VIEWS = [("player", 160, 8), ("enemy", 215, 12), ("player_gold", 110, 10), ("player", 10, 40), ("enemy", 180, 40), ("enemy_gold", -30, 40)]
-PHASES = {"run": (0.25, 0.5), "attack": (0.27, 0.37, 0.5), "skill": (0.15, 0.3, 0.5, 0.67, 0.8), "die": (0.36, 1), "suffer": (0.2,), "win": (0.45,)}
+VIEWS = [
+    ("player", 160, 8),
+    ("enemy", 215, 12),
+    ("player_gold", 110, 10),
+    ("player", 10, 40),
+    ("enemy", 180, 40),
+    ("enemy_gold", -30, 40),
+]
+PHASES = {
+    "run": (0.25, 0.5),
+    "attack": (0.27, 0.37, 0.5),
+    "skill": (0.15, 0.3, 0.5, 0.67, 0.8),
+    "die": (0.36, 1),
+    "suffer": (0.2,),
+    "win": (0.45,),
+}
 
 
 def _tile(figure, palette, frames, variant, yaw, pitch, distance):
@@ -31,11 +45,18 @@ def poses(figure, palette):
         frames = figure.frames(motion)
         phases = PHASES.get(name.removesuffix("01"), (0.37,) if motion.blow else ())
         for phase in phases:
-            yield f"{name} {phase}", _tile(figure, palette, frames[round(phase * (len(frames) - 1))], "player", 125, 16, 6.6)
+            yield f"{name} {phase}", _tile(
+                figure, palette, frames[round(phase * (len(frames) - 1))], "player", 125, 16, 6.6
+            )
 
 
 def main(folder, *names):
-    chosen = [(figure, palette) for _, _, palette, figures in casts() for figure in figures if not names or figure.name in names]
+    chosen = [
+        (figure, palette)
+        for _, _, palette, figures in casts()
+        for figure in figures
+        if not names or figure.name in names
+    ]
     contact_sheet([tile for pair in chosen for tile in looks(*pair)], len(VIEWS)).save(Path(folder) / "looks.png")
     captions, tiles = zip(*(entry for pair in chosen for entry in poses(*pair)))
     contact_sheet(tiles, 12, captions).save(Path(folder) / "poses.png")

@@ -55,9 +55,15 @@ def tower_shield():
 def bow(reach=0.72, paints=("wood", "trim"), sides=3, thickness=0.06):
     """A recurve bow with its string and a nocked arrow."""
     path = [(0, 0, 0.02), (0, reach * 0.45, 0.06), (0, reach * 0.85, -0.19), (0, reach * 1.12, -0.08)]
-    upper = limb(path, [thickness * 0.8, thickness * 1.15, thickness * 0.75, 0], sides, [paints[0], paints[0], paints[1]])
-    string = limb([STRING_REST, (0, reach * 0.85, -0.2)], [0.018, 0], 3, "white").bind("string", lambda points: points[:, 1] < 0.1)
-    arrow = limb([(0, 0, 0), (0, 0, 0.72)], [0, 0.035], 3, "cloth") + limb([(0, 0, 0.7), (0, 0, 0.92)], [0.08, 0], 3, "edge")
+    upper = limb(
+        path, [thickness * 0.8, thickness * 1.15, thickness * 0.75, 0], sides, [paints[0], paints[0], paints[1]]
+    )
+    string = limb([STRING_REST, (0, reach * 0.85, -0.2)], [0.018, 0], 3, "white").bind(
+        "string", lambda points: points[:, 1] < 0.1
+    )
+    arrow = limb([(0, 0, 0), (0, 0, 0.72)], [0, 0.035], 3, "cloth") + limb(
+        [(0, 0, 0.7), (0, 0, 0.92)], [0.08, 0], 3, "edge"
+    )
     half = upper + string
     return half + half.scale(1, -1, 1) + arrow.move(*STRING_REST).bind("arrow")
 
@@ -77,4 +83,9 @@ def orb_staff():
 
 def lance():
     tassel = cone(0.12, 0.2, 4, "white", base=False).smooth().move(y=1.14)
-    return shaft(-0.6, 1.3, 0.045, sides=3) + tassel + spearhead(1.26, 0.5, 0.13) + pennant(0.55, 0.34).rotate(y=-55).move(y=0.8)
+    return (
+        shaft(-0.6, 1.3, 0.045, sides=3)
+        + tassel
+        + spearhead(1.26, 0.5, 0.13)
+        + pennant(0.55, 0.34).rotate(y=-55).move(y=0.8)
+    )

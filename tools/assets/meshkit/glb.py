@@ -65,8 +65,12 @@ class _Document:
 
     def accessor(self, rows, dtype="float32", target=None, bounds=False, normalized=False):
         rows = np.asarray(rows).astype(dtype).reshape(len(rows), -1)
-        entry = {"bufferView": self.view(rows.tobytes(), target), "componentType": _COMPONENT_TYPES[dtype],
-                 "count": len(rows), "type": _SHAPES[rows.shape[1]]}
+        entry = {
+            "bufferView": self.view(rows.tobytes(), target),
+            "componentType": _COMPONENT_TYPES[dtype],
+            "count": len(rows),
+            "type": _SHAPES[rows.shape[1]],
+        }
         if bounds:
             entry |= {"min": rows.min(axis=0).tolist(), "max": rows.max(axis=0).tolist()}
         return self.add("accessors", entry | ({"normalized": True} if normalized else {}))
@@ -78,7 +82,9 @@ class _Document:
             part.texture.save(stream, kind, **({"quality": part.jpeg_quality} if part.jpeg_quality else {}))
             image = self.add("images", {"bufferView": self.view(stream.getvalue()), "mimeType": f"image/{kind}"})
             wrap = _REPEAT if part.repeat else _CLAMP
-            sampler = self.add("samplers", {"magFilter": sampling[0], "minFilter": sampling[1], "wrapS": wrap, "wrapT": wrap})
+            sampler = self.add(
+                "samplers", {"magFilter": sampling[0], "minFilter": sampling[1], "wrapS": wrap, "wrapT": wrap}
+            )
             texture = self.add("textures", {"source": image, "sampler": sampler})
             entry["pbrMetallicRoughness"]["baseColorTexture"] = {"index": texture}
         if part.unlit:
@@ -119,7 +125,9 @@ class _Document:
         self.tree |= {"scenes": [{"nodes": roots}], "buffers": [{"byteLength": len(self.data)}]}
         text = json.dumps(self.tree, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN\0") + self.data
+        chunks = (
+            struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN\0") + self.data
+        )
         Path(path).parent.mkdir(parents=True, exist_ok=True)
         Path(path).write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
 
@@ -165,7 +173,9 @@ def write_skinned(path, mesh, joints, clips, palette, cell_uvs):
         if joint.parent:
             document.tree["nodes"][node_of[joint.parent]].setdefault("children", []).append(node_of[joint.name])
         inverse_bind[3, :3] = -positions[joint.name]
-    skin = document.add("skins", {"joints": list(node_of.values()), "inverseBindMatrices": document.accessor(inverse_binds)})
+    skin = document.add(
+        "skins", {"joints": list(node_of.values()), "inverseBindMatrices": document.accessor(inverse_binds)}
+    )
 
     first_only = np.tile([1, 0, 0, 0], (len(mesh), 3, 1))
     corners = {

@@ -48,8 +48,14 @@ class Mesh:
         points = points[np.linalg.norm(_area_normals(points), axis=1) > 1e-10]
         count = len(points)
         normals = np.repeat(unit(_area_normals(points))[:, None], 3, axis=1)
-        return Mesh(points, normals, np.ones((count, 3, 4)), np.zeros((count, 3, 2)),
-                    np.full(count, "", dtype=object), np.full((count, 3), "", dtype=object))
+        return Mesh(
+            points,
+            normals,
+            np.ones((count, 3, 4)),
+            np.zeros((count, 3, 2)),
+            np.full(count, "", dtype=object),
+            np.full((count, 3), "", dtype=object),
+        )
 
     def __len__(self):
         return len(self.points)
@@ -98,7 +104,9 @@ class Mesh:
 
     def transform(self, matrix, offset=(0, 0, 0)):
         matrix = np.asarray(matrix, dtype=float)
-        moved = replace(self, points=self.points @ matrix.T + offset, normals=unit(self.normals @ np.linalg.inv(matrix)))
+        moved = replace(
+            self, points=self.points @ matrix.T + offset, normals=unit(self.normals @ np.linalg.inv(matrix))
+        )
         return moved._rewound() if np.linalg.det(matrix) < 0 else moved
 
     def move(self, x=0.0, y=0.0, z=0.0):

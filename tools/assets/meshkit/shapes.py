@@ -124,5 +124,7 @@ def tube(path, radius, sides=5, paint=WHITE, caps=(True, True), across=(1, 0, 0)
             side = np.eye(3)[np.argmin(np.abs(tangent))]
         side = unit(side - tangent * (side @ tangent))
         width, depth = np.broadcast_to(size, 2)
-        rings.append(point + np.outer(np.sin(angles), side) * width + np.outer(np.cos(angles), np.cross(side, tangent)) * depth)
+        rings.append(
+            point + np.outer(np.sin(angles), side) * width + np.outer(np.cos(angles), np.cross(side, tangent)) * depth
+        )
     return loft(rings, paint, caps)

@@ -51,7 +51,7 @@ def _trimmed(samples):
 
 def _cut_where_calm(loop):
     """The codec is least exact at a file's two ends, so they are put where the last tenth of a second is stillest."""
-    last = loop[-RATE // 10:]
+    last = loop[-RATE // 10 :]
     unrest = ndimage.uniform_filter1d((last**2).sum(axis=1), 64)
     return np.roll(loop, len(last) - np.argmin(unrest), axis=0)
 
@@ -70,7 +70,9 @@ class Standard:
             samples = _limited(levelled(samples, self.level, self.loop), self.ceiling)
         path.parent.mkdir(parents=True, exist_ok=True)
         options = ["-Q", "-r", "-C", str(samples.ndim), "-R", str(RATE), "-q", "5", "--serial", "1"]
-        subprocess.run(["oggenc", *options, "-o", path, "-"], input=np.round(samples * 32767).astype("<i2").tobytes(), check=True)
+        subprocess.run(
+            ["oggenc", *options, "-o", path, "-"], input=np.round(samples * 32767).astype("<i2").tobytes(), check=True
+        )
 
     def check(self, path):
         """Measures the decoded file and returns a line about it; raises if it falls short."""

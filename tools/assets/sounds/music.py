@@ -1,4 +1,4 @@
-"""The two pieces. Each part is performed alone and set to its own level, then the ending's echo is folded onto the start."""
+"""The two pieces. Each part is performed alone and levelled; the ending's echo is folded onto the start."""
 
 import numpy as np
 
@@ -8,8 +8,11 @@ from .signals import RATE, gong, mix, reverb
 
 # Open voicings, bass first, by the degree of their root. Only the bass ever leaves the five-note scale.
 CHORDS = {
-    "1": (0, 7, 12, 14, 16, 19), "2": (2, 9, 14, 16, 21, 26), "4": (-7, 0, 7, 9, 12, 16),
-    "5": (-5, 2, 7, 9, 14, 19), "6": (-3, 4, 9, 12, 16, 21),
+    "1": (0, 7, 12, 14, 16, 19),
+    "2": (2, 9, 14, 16, 21, 26),
+    "4": (-7, 0, 7, 9, 12, 16),
+    "5": (-5, 2, 7, 9, 14, 19),
+    "6": (-3, 4, 9, 12, 16, 21),
 }
 
 
@@ -24,22 +27,35 @@ def _loop(tempo, beats, parts, echo, extra=()):
     return np.pad(whole, ((0, -len(whole) % length), (0, 0))).reshape(-1, length, 2).sum(axis=0)
 
 
-WILLOW = ("3:1 5:.5 6:.5 1':1.5 6:.5 | ^5:1.5 3:.5 5:2 | 6:1 1':.5 2':.5 ^3':1 2':.5 1':.5 | ^2':3 0:1 |"
-          "3':1 2':.5 1':.5 ^6:1.5 1':.5 | 5:1 6:.5 5:.5 ^3:1.5 5:.5 | 2:1 3:.5 5:.5 6:.5 5:.5 3:.5 2:.5 | ^1:3 0:1")
+WILLOW = (
+    "3:1 5:.5 6:.5 1':1.5 6:.5 | ^5:1.5 3:.5 5:2 | 6:1 1':.5 2':.5 ^3':1 2':.5 1':.5 | ^2':3 0:1 |"
+    "3':1 2':.5 1':.5 ^6:1.5 1':.5 | 5:1 6:.5 5:.5 ^3:1.5 5:.5 | 2:1 3:.5 5:.5 6:.5 5:.5 3:.5 2:.5 | ^1:3 0:1"
+)
 WILLOW_ANSWER = "0:4 | 0:2 1':.5 2':.5 3':1 | 1':2 6:2 | 5:1 6:.5 1':.5 ^2':2 | 1':3 6:1 | 1':2 5:2 | 6:2 5:2 | ^3:3"
-FAR_FROM_HOME = ("6,:1.5 1:.5 2:1 3:1 | 5:.5 6:.5 ^3:3 | 2:1.5 3:.5 5:1 3:.5 2:.5 | 1:.5 2:.5 ^6,:3 |"
-                 "6:1.5 5:.5 6:1 1':1 | ^2':1.5 1':.5 6:1 5:1 | 3:1 5:.5 6:.5 1':1 6:.5 3:.5 | ^5:3.5")
+FAR_FROM_HOME = (
+    "6,:1.5 1:.5 2:1 3:1 | 5:.5 6:.5 ^3:3 | 2:1.5 3:.5 5:1 3:.5 2:.5 | 1:.5 2:.5 ^6,:3 |"
+    "6:1.5 5:.5 6:1 1':1 | ^2':1.5 1':.5 6:1 5:1 | 3:1 5:.5 6:.5 1':1 6:.5 3:.5 | ^5:3.5"
+)
 RIPPLES = "1':1 6:.5 5:.5 ^3:2 | 0:.5 5:.5 6:.5 1':.5 ^6:2 | 5:1 3:.5 2:.5 ^1:1 6,:1 | 2:.5 3:.5 ^2:2"
 
 
 def menu():
-    """Willows by the Camp, in D: ripples on the zither, the flute's song, a homesick fiddle, and the song again in full."""
+    """Willows by the Camp, in D: zither ripples, the flute's song, a homesick fiddle, the song again in full."""
     prelude, song, middle, reprise, end = 0, 16, 48, 80, 112
     harp, zither, flute = Player("harp", 50), Player("zither", 62), Player("flute", 62)
-    fiddle, strings, dulcimer, block = Player("fiddle", 62), Player("slow_strings", 50), Player("dulcimer", 62), Player("block")
+    fiddle, strings, dulcimer, block = (
+        Player("fiddle", 62),
+        Player("slow_strings", 50),
+        Player("dulcimer", 62),
+        Player("block"),
+    )
 
-    sections = [(prelude, "1645", (0, 1, 2, None, 4, None, 2, None), 62), (song, "11654121", (0, 1, 2, 3, 4, None, 2, 1), 70),
-                (middle, "61564265", (0, 2, 1, 3, 2, 4, 3, 2), 72), (reprise, "11654121", (0, 1, 2, 4, 5, 4, 3, 2), 80)]
+    sections = [
+        (prelude, "1645", (0, 1, 2, None, 4, None, 2, None), 62),
+        (song, "11654121", (0, 1, 2, 3, 4, None, 2, 1), 70),
+        (middle, "61564265", (0, 2, 1, 3, 2, 4, 3, 2), 72),
+        (reprise, "11654121", (0, 1, 2, 4, 5, 4, 3, 2), 80),
+    ]
     for at, roots, figure, force in sections:
         for beat, chord in _bars(at, roots):
             for eighth, voice in enumerate(figure):
@@ -59,31 +75,53 @@ def menu():
     for bar in range(reprise, end - 4, 4):
         block.beat(bar, ".... x... ..o. x...", 67, 70)
 
-    parts = [(harp, -25, -0.25), (zither, -22, 0.25), (flute, -21, -0.05), (fiddle, -22.5, 0.1), (strings, -31, 0),
-             (dulcimer, -30, -0.4), (block, -40, 0.4)]
+    parts = [
+        (harp, -25, -0.25),
+        (zither, -22, 0.25),
+        (flute, -21, -0.05),
+        (fiddle, -22.5, 0.1),
+        (strings, -31, 0),
+        (dulcimer, -30, -0.4),
+        (block, -40, 0.4),
+    ]
     return _loop(78, end, parts, (2.6, 0.42))
 
 
-BANNERS = ("6,:1.5 6,:.5 1:1 2:1 | 3:1.5 5:.5 3:2 | 2:1 3:.5 2:.5 1:1 5,:1 | 6,:3 0:1 |"
-           "6,:1.5 1:.5 2:1 3:1 | 5:1.5 6:.5 5:1 3:1 | 2:.5 3:.5 5:1 3:.5 2:.5 1:1 | 6,:3 0:1")
-SKIRMISH = ("6:.5 6:.25 5:.25 3:.5 5:.5 6:.5 1':.5 6:1 | 5:.5 5:.25 3:.25 2:.5 3:.5 5:.5 6:.5 3:1 |"
-            "2:.5 2:.25 3:.25 5:.5 3:.5 2:.5 1:.5 6,:.5 1:.5 | 2:.5 3:.5 2:3 |"
-            "6:.5 6:.25 5:.25 3:.5 5:.5 6:.5 1':.5 2':1 | 3':.5 2':.25 1':.25 6:.5 1':.5 5:.5 6:.5 3:1 |"
-            "2:.5 3:.5 5:.5 6:.5 1':.5 6:.5 5:.5 1':.5 | 6:4")
+BANNERS = (
+    "6,:1.5 6,:.5 1:1 2:1 | 3:1.5 5:.5 3:2 | 2:1 3:.5 2:.5 1:1 5,:1 | 6,:3 0:1 |"
+    "6,:1.5 1:.5 2:1 3:1 | 5:1.5 6:.5 5:1 3:1 | 2:.5 3:.5 5:1 3:.5 2:.5 1:1 | 6,:3 0:1"
+)
+SKIRMISH = (
+    "6:.5 6:.25 5:.25 3:.5 5:.5 6:.5 1':.5 6:1 | 5:.5 5:.25 3:.25 2:.5 3:.5 5:.5 6:.5 3:1 |"
+    "2:.5 2:.25 3:.25 5:.5 3:.5 2:.5 1:.5 6,:.5 1:.5 | 2:.5 3:.5 2:3 |"
+    "6:.5 6:.25 5:.25 3:.5 5:.5 6:.5 1':.5 2':1 | 3':.5 2':.25 1':.25 6:.5 1':.5 5:.5 6:.5 3:1 |"
+    "2:.5 3:.5 5:.5 6:.5 1':.5 6:.5 5:.5 1':.5 | 6:4"
+)
 HIGH_GROUND = "1':3 6:1 | 5:2 6:1 1':1 | 2':3 1':.5 2':.5 | ^3':4 | 2':1.5 3':.5 2':1 1':1 | 6:2 5:1 3:1 | 5:2 6:1 5:.5 1':.5 | ^6:4"
 MARCH, FILL = "X..x ..x. X.x. x...", "X.xx X.xx Xoxo XxXX"
 CHINA_CYMBAL, RIM = 52, 37
 
 
 def battle():
-    """Banners over the Pass, in D minor: drums, the horns' call, a skirmish for lute, a drum duel, the call in full, a hymn."""
+    """Banners over the Pass, in D minor: drums, horn call, skirmish for lute, drum duel, the call in full, hymn."""
     call, skirmish, duel, charge, hymn, end = 16, 48, 80, 96, 128, 160
     tempo = 132
     drum, small_drum, kit = Player("war_drum"), Player("war_drum"), Player("kit")
-    low_strings, strings, horn, trombone = Player("strings", 41), Player("strings", 65), Player("horn", 65), Player("trombone", 41)
+    low_strings, strings, horn, trombone = (
+        Player("strings", 41),
+        Player("strings", 65),
+        Player("horn", 65),
+        Player("trombone", 41),
+    )
     lute, zither, flute, shawm = Player("lute", 65), Player("zither", 65), Player("flute", 77), Player("shawm", 77)
 
-    sections = [(0, "6666", 84), (call, "66564156", 94), (skirmish, "61256156", 84), (charge, "66564156", 108), (hymn, "41562656", 100)]
+    sections = [
+        (0, "6666", 84),
+        (call, "66564156", 94),
+        (skirmish, "61256156", 84),
+        (charge, "66564156", 108),
+        (hymn, "41562656", 100),
+    ]
     for at, roots, force in sections:
         for bar, (beat, chord) in enumerate(_bars(at, roots)):
             drum.beat(beat, FILL if bar % 4 == 3 else MARCH, 52, force + 14)
@@ -111,7 +149,18 @@ def battle():
     for at in call, charge, charge + 16, hymn, hymn + 16:
         kit.note(at, 4, CHINA_CYMBAL, 84)
 
-    parts = [(drum, -22, 0), (small_drum, -29, 0.3), (kit, -33, -0.3), (low_strings, -26, -0.15), (strings, -24, -0.25),
-             (horn, -21.5, 0.15), (trombone, -29, 0.3), (lute, -22, 0.2), (zither, -29, -0.4), (flute, -25, -0.1), (shawm, -26, 0.1)]
+    parts = [
+        (drum, -22, 0),
+        (small_drum, -29, 0.3),
+        (kit, -33, -0.3),
+        (low_strings, -26, -0.15),
+        (strings, -24, -0.25),
+        (horn, -21.5, 0.15),
+        (trombone, -29, 0.3),
+        (lute, -22, 0.2),
+        (zither, -29, -0.4),
+        (flute, -25, -0.1),
+        (shawm, -26, 0.1),
+    ]
     gongs = [(at * 60 / tempo + 0.01, 0.16, gong(4.5, 73.4)) for at in (0, duel, charge)]
     return _loop(tempo, end, parts, (1.8, 0.28), gongs)

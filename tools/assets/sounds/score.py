@@ -22,9 +22,23 @@ PENTATONIC = (0, 2, 4, 7, 9)
 
 # General MIDI's nearest relatives of the instruments we want.
 PROGRAMS = {
-    "zither": 107, "dulcimer": 15, "lute": 106, "harp": 46, "flute": 73, "bamboo": 77, "fiddle": 40, "shawm": 111,
-    "strings": 48, "slow_strings": 49, "bass": 43, "horn": 60, "trombone": 57, "war_drum": 116, "block": 115,
-    "chimes": 8, "kit": 0,
+    "zither": 107,
+    "dulcimer": 15,
+    "lute": 106,
+    "harp": 46,
+    "flute": 73,
+    "bamboo": 77,
+    "fiddle": 40,
+    "shawm": 111,
+    "strings": 48,
+    "slow_strings": 49,
+    "bass": 43,
+    "horn": 60,
+    "trombone": 57,
+    "war_drum": 116,
+    "block": 115,
+    "chimes": 8,
+    "kit": 0,
 }
 KIT_CHANNEL = 9
 EXPRESSION, MODULATION = 11, 1
@@ -81,8 +95,10 @@ class Player:
         for beat, beats, _, _ in parse(tune):
             parts = np.linspace(0, 0.95, 16) if beats > 1 else [0]
             for part in parts:
-                self.events += [(at + beat + part * beats, 0xB0, EXPRESSION, int(np.interp(part, (0, 0.35, 1), (112, 127, 92)))),
-                                (at + beat + part * beats, 0xB0, MODULATION, int(45 * part))]
+                self.events += [
+                    (at + beat + part * beats, 0xB0, EXPRESSION, int(np.interp(part, (0, 0.35, 1), (112, 127, 92)))),
+                    (at + beat + part * beats, 0xB0, MODULATION, int(45 * part)),
+                ]
         return self.tune(at, tune, force, octave)
 
     def tremolo(self, at, tune, force=84, octave=0, stroke=0.125):
@@ -90,7 +106,12 @@ class Player:
         for beat, beats, step, _ in parse(tune):
             strokes = np.arange(0, beats - 0.01, stroke) if beats > 1 else [0]
             for offset in strokes:
-                self.note(at + beat + offset, stroke if beats > 1 else beats, step + 12 * octave, force - (20 + 5 * offset) * (offset > 0))
+                self.note(
+                    at + beat + offset,
+                    stroke if beats > 1 else beats,
+                    step + 12 * octave,
+                    force - (20 + 5 * offset) * (offset > 0),
+                )
         return self
 
     def glissando(self, at, beats, first, last, force=70):
@@ -121,7 +142,19 @@ class Player:
         with tempfile.TemporaryDirectory() as folder:
             midi, raw = Path(folder, "take.mid"), Path(folder, "take.raw")
             midi.write_bytes(self.midi(tempo))
-            options = ["-niq", "-R0", "-C0", "-r", str(RATE), "-T", "raw", "-O", "float", "-o", "synth.dynamic-sample-loading=1"]
+            options = [
+                "-niq",
+                "-R0",
+                "-C0",
+                "-r",
+                str(RATE),
+                "-T",
+                "raw",
+                "-O",
+                "float",
+                "-o",
+                "synth.dynamic-sample-loading=1",
+            ]
             subprocess.run(["fluidsynth", *options, "-F", raw, SOUND_FONT, midi], check=True, capture_output=True)
             samples = np.fromfile(raw, "float32").reshape(-1, 2).astype(float)
         peak = np.abs(samples).max()

@@ -61,13 +61,20 @@ def thud(seconds, pitch):
 def struck(seconds, pitch, ratios):
     """Ringing metal: higher partials die sooner, and each beats against a twin."""
     time = clock(seconds)
-    partials = (np.sin(2 * np.pi * pitch * ratio * time) * (1 + 0.25 * np.cos(2 * np.pi * (2 + index) * time))
-                * decay(seconds, seconds / (5 + 1.6 * index)) / (1 + 0.5 * index) for index, ratio in enumerate(ratios))
+    partials = (
+        np.sin(2 * np.pi * pitch * ratio * time)
+        * (1 + 0.25 * np.cos(2 * np.pi * (2 + index) * time))
+        * decay(seconds, seconds / (5 + 1.6 * index))
+        / (1 + 0.5 * index)
+        for index, ratio in enumerate(ratios)
+    )
     return _full_scale(sum(partials))
 
 
 def clang(seconds, pitch):
-    return struck(seconds, pitch, (1, 1.47, 2.09, 2.56, 3.39, 4.15)) + 0.7 * noise(seconds, 1500, 7000) * decay(seconds, 0.012)
+    return struck(seconds, pitch, (1, 1.47, 2.09, 2.56, 3.39, 4.15)) + 0.7 * noise(seconds, 1500, 7000) * decay(
+        seconds, 0.012
+    )
 
 
 def bell(seconds, pitch):
@@ -79,8 +86,12 @@ def gong(seconds, pitch, bend=-0.03):
     random, time = _random(seconds, pitch), clock(seconds)
     slide = np.cumsum(1 + bend * (1 - np.exp(-time * 5))) / RATE
     ratios = np.concatenate([(1, 1.52, 2.03, 2.71), random.uniform(3, 26, 70)])
-    partials = (np.sin(2 * np.pi * pitch * ratio * slide + random.uniform(0, 6)) / ratio
-                * decay(seconds, seconds / (4 + ratio / 6), 0.003 + 0.008 * (ratio - 1)) for ratio in ratios)
+    partials = (
+        np.sin(2 * np.pi * pitch * ratio * slide + random.uniform(0, 6))
+        / ratio
+        * decay(seconds, seconds / (4 + ratio / 6), 0.003 + 0.008 * (ratio - 1))
+        for ratio in ratios
+    )
     return _full_scale(sum(partials))
 
 
@@ -118,7 +129,7 @@ def mix(*layers):
     length = max(round(start * RATE) + len(samples) for start, _, samples in layers)
     total = np.zeros((length, 2) if wide else length)
     for start, gain, samples in layers:
-        total[round(start * RATE):][: len(samples)] += gain * (stereo(samples) if wide else samples)
+        total[round(start * RATE) :][: len(samples)] += gain * (stereo(samples) if wide else samples)
     return total
 
 

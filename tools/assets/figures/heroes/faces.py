@@ -5,7 +5,7 @@ from dataclasses import dataclass
 import numpy as np
 from meshkit import lathe, merge, polygon
 
-from .body import limb, oval, shell
+from ..body import limb, oval, shell
 
 SIDES = 12
 DEPTH = 0.92
@@ -16,12 +16,16 @@ def _radius(y):
 
 
 def on_face(x, y, lift=0.0):
-    return np.stack(np.broadcast_arrays(x, y, DEPTH * np.sqrt(np.maximum(_radius(y) ** 2 - np.square(x), 0)) + lift), axis=-1)
+    return np.stack(
+        np.broadcast_arrays(x, y, DEPTH * np.sqrt(np.maximum(_radius(y) ** 2 - np.square(x), 0)) + lift), axis=-1
+    )
 
 
 def mark(outline, paint, layer=0):
     """Paint on the face; higher layers cover lower ones."""
-    return polygon(outline, paint).warp(lambda points: on_face(points[:, 0], points[:, 1], 0.01 + 0.004 * layer)).smooth()
+    return (
+        polygon(outline, paint).warp(lambda points: on_face(points[:, 0], points[:, 1], 0.01 + 0.004 * layer)).smooth()
+    )
 
 
 @dataclass
@@ -50,13 +54,23 @@ class Face:
     def _brow(self):
         base = self.eye_height + (0.055 if self.lady else 0.025)
         height = lambda x: base + self.glare * (x - 0.14)
-        return mark([(0.05, height(0.05)), (0.16, height(0.16) + 0.008), (0.26, height(0.24)), (0.18, height(0.18) + self.brow + 0.006),
-                     (0.05, height(0.05) + self.brow * 0.8)], self.brow_paint, 4)
+        return mark(
+            [
+                (0.05, height(0.05)),
+                (0.16, height(0.16) + 0.008),
+                (0.26, height(0.24)),
+                (0.18, height(0.18) + self.brow + 0.006),
+                (0.05, height(0.05) + self.brow * 0.8),
+            ],
+            self.brow_paint,
+            4,
+        )
 
     def _mouth(self):
         if self.mouth == "roar":
-            return (mark([(-0.1, -0.145), (0, -0.135), (0.1, -0.145), (0.075, -0.235), (0, -0.25), (-0.075, -0.235)], "lip", 1)
-                    + mark([(-0.085, -0.15), (0, -0.14), (0.085, -0.15), (0.075, -0.178), (-0.075, -0.178)], "white", 5))
+            return mark(
+                [(-0.1, -0.145), (0, -0.135), (0.1, -0.145), (0.075, -0.235), (0, -0.25), (-0.075, -0.235)], "lip", 1
+            ) + mark([(-0.085, -0.15), (0, -0.14), (0.085, -0.15), (0.075, -0.178), (-0.075, -0.178)], "white", 5)
         outlines = {
             "stern": [(-0.055, -0.195), (0, -0.175), (0.055, -0.195), (0, -0.197)],
             "smile": [(-0.052, -0.165), (0, -0.175), (0.052, -0.165), (0.026, -0.203), (-0.026, -0.203)],
@@ -94,7 +108,10 @@ def scalp(paint="hair"):
 
 def fringe(tips, paint="hair"):
     """Locks over the brow that end at (x, y) tips."""
-    return merge(lock([(x * 0.35, 0.35, 0.17), on_face(x * 0.75, 0.22, 0.075), on_face(x, y, 0.03)], 0.115, paint, 0.4) for x, y in tips)
+    return merge(
+        lock([(x * 0.35, 0.35, 0.17), on_face(x * 0.75, 0.22, 0.075), on_face(x, y, 0.03)], 0.115, paint, 0.4)
+        for x, y in tips
+    )
 
 
 def side_locks(length, paint="hair"):
@@ -102,11 +119,18 @@ def side_locks(length, paint="hair"):
 
 
 def moustache(tip, width=0.04, paint="hair"):
-    return lock([on_face(0.005, -0.135, 0.03), on_face(0.1, -0.15, 0.04), (*tip, 0.31)], width, paint, across=(0, 1, 0)).both_sides()
+    return lock(
+        [on_face(0.005, -0.135, 0.03), on_face(0.1, -0.15, 0.04), (*tip, 0.31)], width, paint, across=(0, 1, 0)
+    ).both_sides()
 
 
 def beard(length, width, paint="hair"):
-    return lock([(0, -0.23, 0.24), (0, -0.33, 0.3), (0, -0.33 - length * 0.5, 0.37), (0, -0.33 - length, 0.36)], width, paint, 0.55)
+    return lock(
+        [(0, -0.23, 0.24), (0, -0.33, 0.3), (0, -0.33 - length * 0.5, 0.37), (0, -0.33 - length, 0.36)],
+        width,
+        paint,
+        0.55,
+    )
 
 
 def whiskers(length, paint="hair", tufts=7, width=0.1):

@@ -3,8 +3,8 @@
 import numpy as np
 from meshkit import cone, extrude, lathe, merge, polygon
 
-from .body import arms, cape, legs, limb, on_shoulders, on_torso, oval, shell, symmetric, torso
-from .palette import by_side
+from ..body import arms, cape, legs, limb, on_shoulders, on_torso, oval, shell, symmetric, torso
+from ..palette import by_side
 
 
 def boss(radius, face, rim="trim", sides=8):
@@ -51,8 +51,17 @@ def cuirass(build, sleeves="accent", trousers="accent", girth=1.0):
     coat = torso(build, profile, ["trim", "armour", "armour", "leather", "armour_dark", "armour"])
     skirt = coat.centres[:, 1] < 0.5
     coat = coat.keep(~skirt) + alternate(coat.keep(skirt), "armour", "armour_dark", build.sides)
-    return merge([coat, scarf(build), apron(build), on_chest(build, boss(0.1, "edge"), 0.7), on_chest(build, boss(0.075, "trim", sides=5), 0.54, 0.33),
-                  arms(build, sleeves, "trim", girth=girth), legs(build, trousers, cuff="trim")])
+    return merge(
+        [
+            coat,
+            scarf(build),
+            apron(build),
+            on_chest(build, boss(0.1, "edge"), 0.7),
+            on_chest(build, boss(0.075, "trim", sides=5), 0.54, 0.33),
+            arms(build, sleeves, "trim", girth=girth),
+            legs(build, trousers, cuff="trim"),
+        ]
+    )
 
 
 def robe(build, cloth, hem, collar, flare=1.9, sash="side"):
@@ -68,7 +77,10 @@ def tongues(build, count, low, high, paint, start=0.0):
     """Pointed panels laid on a robe's skirt: flames if they rise, petals if they hang."""
     at = lambda x, y: (x, y, np.interp(y, (0.04, 0.5), (0.475, 0.3)))
     middle = low + (high - low) * 0.4
-    panel = polygon([at(0.05, low), at(0.12, middle), at(0, high), at(-0.12, middle), at(-0.05, low)][:: 1 if high > low else -1], paint)
+    panel = polygon(
+        [at(0.05, low), at(0.12, middle), at(0, high), at(-0.12, middle), at(-0.05, low)][:: 1 if high > low else -1],
+        paint,
+    )
     return on_torso(build, around(count, panel, start))
 
 
@@ -88,8 +100,14 @@ def helmet(dome=((0.3, 0.36), (0.12, 0.46), (0, 0.48)), flap="side"):
 
 
 def brow_plate(right_half, jewel="side", paint="trim"):
-    plate = extrude(symmetric(right_half), 0.03, paint) + lathe([(0.05, 0), (0, 0.05)], 6, jewel, (False, False)).smooth().rotate(90).move(0, 0.07, 0.015)
-    return plate.warp(lambda points: points - np.outer(np.abs(points[:, 0]), (0, 0, 0.3))).rotate(x=-12).move(0, 0.19, 0.39)
+    plate = extrude(symmetric(right_half), 0.03, paint) + lathe(
+        [(0.05, 0), (0, 0.05)], 6, jewel, (False, False)
+    ).smooth().rotate(90).move(0, 0.07, 0.015)
+    return (
+        plate.warp(lambda points: points - np.outer(np.abs(points[:, 0]), (0, 0, 0.3)))
+        .rotate(x=-12)
+        .move(0, 0.19, 0.39)
+    )
 
 
 def wings(outline, paint="trim"):
