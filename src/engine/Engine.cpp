@@ -17,6 +17,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Interface.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<AudioSource>();
 
     registry.Add<BoxCollider, CapsuleCollider, SphereCollider, RigidBody>();
+
+    RegisterWidgets(registry);
 }
 
 template <class Callback>
@@ -65,6 +68,8 @@ void Engine::Frame(float realSeconds) {
     Input::BeginFrame();
 
     if (!suspended) StepPhysics();
+    scheduler.StartPending();
+    DispatchPointer();
     scheduler.Run(Phase::Pointer);
     scheduler.Run(Phase::RealTime);
     if (!suspended) {

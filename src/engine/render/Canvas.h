@@ -57,7 +57,7 @@ public:
     void AddTriangles(const std::shared_ptr<const Image>& image, std::span<const CanvasVertex> corners,
                       std::span<const std::uint16_t> triangles);
     void AddQuad(const std::shared_ptr<const Image>& image, const CanvasVertex (&corners)[4]);
-    void AddSprite(const Sprite& sprite, const Rect& place, const Color& color = kWhite);
+    void AddSprite(const ImagePart& part, const Rect& place, const Color& color = kWhite);
 
     // Models, text meshes or particles that stand inside a window. They are seen along +z without perspective, at
     // their world placement times `toInterface`. Those added in a row with the same clip and alpha hide one another

@@ -4,24 +4,22 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Pictures.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
 
-class Image;
-
 // One glyph ready to draw.
 struct GlyphQuad {
-    const Image* page = nullptr;  // white, with the glyph in its alpha; it lasts for the run
-    Rect rect;                    // in the layout's space
-    Rect uv;                      // `min` goes with the rectangle's bottom left and `max` with its top right
+    ImagePart image;  // white, with the glyph in its alpha
+    Rect rect;        // in the layout's space
     int character = 0;
     std::optional<Color> color;
 };
 
 // The quads of a text, rendered for `pixelsPerUnit` pixels to each unit of the layout. With an `outline`, in layout
 // units, the glyphs are that much fatter all round: draw those first and the plain ones over them.
-// Glyphs are added to shared atlas pages on first use, so keep the result while the text stays the same.
+// Glyphs are added to the atlas on first use, so keep the result while the text stays the same.
 std::vector<GlyphQuad> RenderGlyphs(const TextLayout& layout, float pixelsPerUnit, float outline = 0);
 
 }  // namespace engine

@@ -12,6 +12,7 @@ class SnapToCenter;
 
 // Scrolls a content node inside the clip of the Panel on its own node. It is dragged from anywhere inside the clip,
 // glides on when let go, springs back from beyond its ends, and follows the wheel. A drag cancels the click.
+// It begins at its top or left end.
 //
 // Fields: "horizontal": false, "content": a node (the first child unless given), "padding": 0 (room at both ends).
 class ScrollList : public Component {
@@ -39,6 +40,8 @@ private:
     struct Range {
         float min = 0;
         float max = 0;
+
+        float Clamp(float value) const { return std::clamp(value, min, max); }
     };
 
     Node& Content() const;
@@ -49,8 +52,11 @@ private:
     float OffsetCentering(const Node& item) const;
     Range Limits() const;
     Node* ItemNearest(float offset) const;
-    void Glide(float seconds);
+    void ComeToRestNear(float offset);
+    void Coast(float seconds);
+    void Approach(float seconds);
 
+    bool placed = false;
     bool dragging = false;
     float speed = 0;
     std::optional<float> goal;

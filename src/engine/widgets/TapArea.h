@@ -43,7 +43,7 @@ public:
     Ref<Node> target;
 
     // For the pointer.
-    void SetPressed(bool value);
+    void SetPressed(bool value) { pressed = value && IsRunning(); }
 
     void Describe(Fields& fields) override;
     void OnDisable() override;
@@ -54,6 +54,7 @@ private:
 
     bool pressed = false;
     float squeeze = 1;
+    Vec3 restingScale{1};
 };
 
 // A switch that each click on its node's tap area flips, showing one node while on and another while off.

@@ -7,7 +7,7 @@ namespace engine {
 
 // Draws the 3D models below its node at this widget's place in the order, clipped with its panel. They are seen
 // from the front without perspective and measured in interface units, so a figure wants a scale of 100 or more, and
-// a yaw near 180 to face the player. Models do not fade: they vanish when the alpha above them reaches 0.
+// a yaw near 180 to face the player. The node must be on the layer "UI", as all of an interface tree is.
 //
 // Fields: "depth".
 class ModelView : public Widget {

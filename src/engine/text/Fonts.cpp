@@ -1,0 +1,100 @@
+#include "engine/text/Fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include "engine/core/Diagnostics.h"
+#include "engine/core/RunState.h"
+
+namespace engine {
+namespace {
+
+// FreeType counts in 64ths of a pixel.
+FT_Pos ToFixed(float pixels) {
+    return RoundToInt(pixels * 64);
+}
+
+void Fatten(FT_Library library, FT_Glyph& glyph, float pixels) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library, &stroker) != 0) return;
+    FT_Stroker_Set(stroker, ToFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+}
+
+GlyphBitmap CopyOut(const FT_BitmapGlyphRec& glyph) {
+    const FT_Bitmap& source = glyph.bitmap;
+    GlyphBitmap bitmap{Int2(source.width, source.rows), {glyph.left, glyph.top}};
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        const std::uint8_t* row = source.buffer + y * source.pitch;
+        bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.size.x);
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+Fonts::Fonts() {
+    if (FT_Init_FreeType(&library) != 0) throw ContentError("the font library could not be started");
+    try {
+        Open(TARVEK_TYPEFACE);
+    } catch (const ContentError&) {
+        FT_Done_FreeType(library);
+        throw;
+    }
+}
+
+Fonts::~Fonts() {
+    FT_Done_FreeType(library);
+}
+
+Fonts& Fonts::Current() {
+    return RunLocal<Fonts>();
+}
+
+int Fonts::Open(const std::filesystem::path& file) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), 0, &face) != 0) throw ContentError(file.string() + ": not a readable font");
+    faces.push_back(face);
+    return static_cast<int>(faces.size()) - 1;
+}
+
+int Fonts::FaceOf(const FontFile& font) {
+    if (!font) return kTypeface;
+    if (const auto known = facesByPath.find(font.path); known != facesByPath.end()) return known->second;
+    const int face = Open(Assets::Locate(AssetKind::Font, font.path));
+    facesByPath.emplace(font.path, face);
+    return face;
+}
+
+FontGlyph Fonts::Find(int face, char32_t character) const {
+    const FT_UInt index = FT_Get_Char_Index(faces[face], character);
+    if (index == 0 && face != kTypeface) return Find(kTypeface, character);
+
+    FT_Fixed advance = 0;
+    FT_Get_Advance(faces[face], index, FT_LOAD_NO_SCALE, &advance);
+    return {face, index, static_cast<float>(advance) / faces[face]->units_per_EM};
+}
+
+GlyphBitmap Fonts::Rasterize(int face, std::uint32_t index, float size, float shift, float outline) const {
+    FT_Glyph glyph = nullptr;
+    if (FT_Set_Char_Size(faces[face], 0, ToFixed(size), 0, 0) != 0 ||
+        FT_Load_Glyph(faces[face], index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(faces[face]->glyph, &glyph) != 0) {
+        return {};
+    }
+    if (outline > 0) Fatten(library, glyph, outline);
+
+    GlyphBitmap bitmap;
+    FT_Vector origin{ToFixed(shift), 0};
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, true) == 0) {
+        bitmap = CopyOut(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    }
+    FT_Done_Glyph(glyph);
+    return bitmap;
+}
+
+}  // namespace engine
