@@ -32,9 +32,9 @@ def _skyline(stage, peak, middle=(5, 9), far=(16, 25)):
         stage.scatter(peak, 60, area, far, room=0.45)
 
 
-def _brazier(stage, x, z):
+def _brazier(stage, x, z, flame="Fire"):
     stage.put(buildings.brazier(), x, z, room=1.2)
-    stage.fire(x, buildings.BRAZIER_HEIGHT, z)
+    stage.fire(x, buildings.BRAZIER_HEIGHT, z, flame)
 
 
 def _banners(stage, xs=(-44, -34, 22, 32, 42)):
@@ -380,7 +380,7 @@ def city():
     stage.put(buildings.pagoda(4), 66, 26, room=5, scale=1.2)
     stage.put(buildings.hall(7, 16, 4, "#d9a23a", buildings.GOLD), 72, 0, scale=1.3, room=12)
     for sign in (-1, 1):
-        _brazier(stage, 44, sign * 4.4)
+        _brazier(stage, 44, sign * 4.4, "GateFire")
         stage.put(buildings.war_drum(), 44.4, sign * 9)
         for x in (-40, -10, 12, 32):
             _brazier(stage, x, sign * (14.2 if x > -28 else 11.8))

@@ -115,9 +115,9 @@ class Stage:
     def reserve(self, x, z, room):
         self._claims = np.vstack([self._claims, (x, z, room)])
 
-    def fire(self, x, y, z):
+    def fire(self, x, y, z, prefab="Fire"):
         """Notes a flame for the battlefield's prefab, and warms the ground under it."""
-        self.fires.append((x, y, z))
+        self.fires.append((prefab, [x, y, z]))
         self.canvas.paint("#ffb95e", smoothstep(4.5, 0, self.canvas.distance(x, z)) * 0.4)
 
     def cloud_shadows(self, strength):
