@@ -1,1 +1,53 @@
-int main() {}
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/Application.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/platform/MixerDevice.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Renderer.h"
+
+namespace tarvek {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// After a stall the game goes on from where it was; it does not race to catch up.
+constexpr float kLongestFrame = 1.0f / 3;
+// For a display that does not hold the loop back.
+constexpr int kFastestFrameRate = 144;
+
+void Play(const Options& options) {
+    Window window(Window::Kind::OnScreen, Application::kName, options.size.value_or(Application::kDefaultSize),
+                  !options.size);
+    SystemClock clock;
+    const auto audio = OpenAudioDevice();
+    Application application(options, clock, *audio, window.PixelSize());
+    Guarded([&] { window.SetIcon(*Pictures::Load(Picture("icon"))); });
+    Renderer renderer;
+
+    Engine& engine = application.GetEngine();
+    for (auto last = Clock::now(); window.Pump(engine);) {
+        const auto now = Clock::now();
+        engine.Frame(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestFrame));
+        application.Draw(renderer);
+        window.Present();
+
+        const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kFastestFrameRate;
+        std::this_thread::sleep_for(Seconds(1.0f / static_cast<float>(rate)) - (Clock::now() - now));
+    }
+}
+
+}  // namespace
+}  // namespace tarvek
+
+int main(int argc, char** argv) {
+    tarvek::Options options;
+    if (const auto exitCode = ParseOptions(tarvek::Program::Game, argc, argv, options)) return *exitCode;
+    return tarvek::RunProgram([&] { tarvek::Play(options); });
+}

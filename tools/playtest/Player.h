@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "engine/core/Math.h"
+#include "data/Types.h"
 #include "engine/core/WallClock.h"
 
 namespace engine {
@@ -25,10 +25,13 @@ public:
     struct FrameStats {
         std::vector<float> milliseconds;
         int mostDrawCalls = 0;
+
+        float Mean() const;
+        float Percentile99() const;
     };
 
     // Starts the game and runs its first frame. The clock must outlive the player.
-    Player(const Options& options, engine::SimulatedClock& clock);
+    Player(const Options& options, SimulatedClock& clock);
     // Quits as the game does.
     ~Player();
 
@@ -36,20 +39,20 @@ public:
     void Wait(float seconds);
 
     // One frame each.
-    void Press(engine::Vec2 at);
-    void Move(engine::Vec2 to);
+    void Press(Vec2 at);
+    void Move(Vec2 to);
     void Release();
 
-    void Tap(engine::Vec2 at);
-    void Drag(engine::Vec2 from, engine::Vec2 to);
+    void Tap(Vec2 at);
+    void Drag(Vec2 from, Vec2 to);
     void Key(const std::string& name);
     // Focus is lost, the wall clock moves, forward or back, and focus returns.
     void Away(double seconds);
 
     // Where a node of the interface or of the world is on the screen.
-    engine::Vec2 At(engine::Node& node) const;
-    engine::Vec2 CellAt(int id) const;
-    engine::Vec2 ClearAreaAt() const;
+    Vec2 At(Node& node) const;
+    Vec2 CellAt(int id) const;
+    Vec2 ClearAreaAt() const;
 
     bool AdShowing() const;
 
@@ -61,7 +64,7 @@ public:
 private:
     struct Run;
 
-    engine::SimulatedClock& clock;
+    SimulatedClock& clock;
     std::unique_ptr<Run> run;
     FrameStats stats;
     bool drawEveryFrame;

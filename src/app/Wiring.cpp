@@ -1,0 +1,53 @@
+#include "app/Wiring.h"
+
+#include "ads/Components.h"
+#include "battle/Components.h"
+#include "battle/Hero.h"
+#include "board/Components.h"
+#include "board/MatrixEnemyConfig.h"
+#include "data/Components.h"
+#include "data/GameCallbacks.h"
+#include "devscenes/Components.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "tutorial/Components.h"
+#include "ui/Components.h"
+#include "ui/UIManager.h"
+
+namespace tarvek {
+namespace {
+
+std::vector<MatrixDate> EnemyCells(int sceneLevel) {
+    std::vector<MatrixDate> cells;
+    for (const Formation& wave : MatrixEnemyConfig::Instance().GetMatrixEnemyList(sceneLevel).formations) {
+        for (const auto& column : wave) cells.insert(cells.end(), column.begin(), column.end());
+    }
+    return cells;
+}
+
+std::vector<float> HeroSkillValues(const Prefab& prefab, int level) {
+    const Hero* hero = TemplateOf(prefab).Find<Hero>();
+    if (!hero) throw ContentError(Assets::DisplayName(AssetKind::Prefab, prefab.path) + " has no Hero");
+    return hero->GetHeroSkillValue(level);
+}
+
+}  // namespace
+
+void WireGame() {
+    ComponentRegistry& registry = ComponentRegistry::Current();
+    RegisterDataComponents(registry);
+    RegisterBoardComponents(registry);
+    RegisterBattleComponents(registry);
+    RegisterWindowComponents(registry);
+    RegisterTutorialComponents(registry);
+    RegisterAdComponents(registry);
+    RegisterDevSceneComponents(registry);
+
+    GameCallbacks& callbacks = GameCallbacks::Current();
+    callbacks.toast.Set(Owner::None(), &UIManager::Toast);
+    callbacks.enemyCells.Set(Owner::None(), &EnemyCells);
+    callbacks.heroSkillValues.Set(Owner::None(), &HeroSkillValues);
+}
+
+}  // namespace tarvek

@@ -1,0 +1,232 @@
+#include "playtest/Commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/EnvironmentControl.h"
+#include "battle/FightControl.h"
+#include "battle/Hero.h"
+#include "board/GameControl.h"
+#include "board/MatrixMaker.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/widgets/Inspection.h"
+#include "engine/widgets/Label.h"
+#include "playtest/Player.h"
+#include "tutorial/TutorialControl.h"
+
+namespace tarvek {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Beyond any screen and any absence, and well within what a float counts exactly.
+constexpr double kLargestArgument = 1e10;
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::optional<std::vector<double>> TryNumbers(std::string_view text, std::size_t count) {
+    std::vector<double> numbers;
+    for (const std::string& word : Split(text, ' ')) {
+        if (word.empty()) continue;
+        double& number = numbers.emplace_back();
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc{} || *end || !(std::abs(number) < kLargestArgument)) return std::nullopt;
+    }
+    return numbers.size() == count ? std::optional(numbers) : std::nullopt;
+}
+
+std::vector<double> Numbers(std::string_view text, std::size_t count) {
+    if (auto numbers = TryNumbers(text, count)) return *numbers;
+    throw std::invalid_argument(count == 1 ? "expected a number" : "expected " + std::to_string(count) + " numbers");
+}
+
+Vec2 Point(std::string_view text) {
+    const std::vector<double> numbers = Numbers(text, 2);
+    return Vec2(numbers[0], numbers[1]);
+}
+
+std::string Required(std::string_view text, const std::string& what) {
+    if (text.empty()) throw std::invalid_argument("expected " + what);
+    return std::string(text);
+}
+
+// To four places, without the noise that a float gains on becoming a double.
+double Rounded(float value) {
+    return std::round(value * 1e4) / 1e4 + 0.0;
+}
+
+Json Pixel(Vec2 point) {
+    return {RoundToInt(point.x), RoundToInt(point.y)};
+}
+
+void Wait(Player& player, std::string_view argument, Json&) {
+    const double seconds = Numbers(argument, 1)[0];
+    if (seconds < 0) throw std::invalid_argument("time does not run backwards");
+    player.Wait(static_cast<float>(seconds));
+}
+
+void Tap(Player& player, std::string_view argument, Json&) {
+    if (TryNumbers(argument, 2)) return player.Tap(Point(argument));
+    Node& node = Scene::Get(Required(argument, "a position or a path"));
+    if (!node.IsActiveInTree()) throw std::invalid_argument(node.Path() + " is inactive");
+    player.Tap(player.At(node));
+}
+
+void Drag(Player& player, std::string_view argument, Json&) {
+    const std::vector<double> numbers = Numbers(argument, 4);
+    player.Drag(Vec2(numbers[0], numbers[1]), Vec2(numbers[2], numbers[3]));
+}
+
+void ListInterface(Player&, std::string_view, Json& answer) {
+    Json& controls = answer["controls"] = Json::array();
+    for (const ReachableControl& control : ReachableControls()) {
+        controls.push_back({{"path", control.node->Path()}, {"at", Pixel(Screen::ToWindow(control.at))}});
+    }
+    Json& labels = answer["labels"] = Json::array();
+    for (const VisibleLabel& label : VisibleLabels()) {
+        const Json corner = Pixel(Screen::ToWindow({label.rect.min.x, label.rect.max.y}));
+        const Json size = Pixel(label.rect.Size());
+        labels.push_back({{"path", label.node->Path()},
+                          {"text", label.text},
+                          {"rect", {corner[0], corner[1], size[0], size[1]}},
+                          {"fits", label.fits}});
+    }
+}
+
+std::string TextOf(const Node& node) {
+    if (const Label* label = node.Find<Label>()) return label->Text();
+    const TextMesh* mesh = node.Find<TextMesh>();
+    return mesh ? mesh->Text() : "";
+}
+
+void DescribeNode(Player& player, std::string_view argument, Json& answer) {
+    Node& node = Scene::Get(Required(argument, "a path"));
+    const Vec3 local = node.LocalPosition();
+    answer["active"] = node.IsActiveInTree();
+    answer["local"] = {Rounded(local.x), Rounded(local.y), Rounded(local.z)};
+    answer["at"] = Pixel(player.At(node));
+    answer["alpha"] = Rounded(EffectiveAlpha(node));
+    answer["text"] = TextOf(node);
+    Json& children = answer["children"] = Json::array();
+    for (const Node* child : node.Children()) children.push_back(child->Name());
+}
+
+void DescribeState(Player& player, std::string_view, Json& answer) {
+    const Ref<GameControl> game = GameControl::Instance();
+    if (!game) throw std::invalid_argument("this scene has no game in it");
+    const FightControl& fight = *game->fightControl;
+    const auto alive = [&](TeamEnum team) {
+        return std::ranges::count_if(fight.rolesLive, [team](const auto& unit) { return unit->roleTeam == team; });
+    };
+
+    constexpr const char* kStatusNames[] = {"Wait", "Fight", "NextWaiting", "Finish"};
+    answer["status"] = kStatusNames[static_cast<int>(game->Statu())];
+    answer["wave"] = game->wave;
+    answer["flow"] = TutorialControl::Instance().flow;
+    answer["scene"] = EnvironmentControl::Instance()->sceneIndex;
+    answer["weather"] = EnvironmentControl::Instance()->weatherIndex;
+    answer["timeScale"] = Rounded(Time::Scale());
+    answer["adShowing"] = player.AdShowing();
+    answer["alive"] = {{"player", alive(TeamEnum::Player)}, {"enemy", alive(TeamEnum::Enemy)}};
+    answer["power"] = {{"player", fight.playerPower}, {"enemy", game->leftEnemyPower}};
+
+    Json& cells = answer["cells"] = Json::array();
+    for (const GridMessage& cell : game->matrixMaker->gridList_Player) {
+        cells.push_back({{"id", cell.id},
+                         {"type", cell.type},
+                         {"level", cell.level},
+                         {"open", cell.gridObj->IsActive()},
+                         {"at", Pixel(player.CellAt(cell.id))}});
+    }
+    answer["clearAt"] = Pixel(player.ClearAreaAt());
+
+    Json& heroes = answer["heroes"] = Json::array();
+    for (const Ref<Soldier>& unit : fight.roles) {
+        const auto* hero = dynamic_cast<const Hero*>(unit.Get());
+        if (!hero) continue;
+        heroes.push_back({{"type", hero->roleType},
+                          {"team", hero->roleTeam},
+                          {"hp", hero->hp},
+                          {"energy", hero->energy},
+                          {"energyNeed", hero->energyNeed},
+                          {"skillFlag", hero->skillFlag}});
+    }
+}
+
+// A value that is not JSON is shown as its text.
+void ListSaved(Player&, std::string_view, Json& answer) {
+    Json& prefs = answer["prefs"] = Json::object();
+    for (const auto& [key, text] : Provided<PreferenceStore>().All()) {
+        prefs[key] = Json::accept(text) ? Json::parse(text) : Json(text);
+    }
+}
+
+void ReportStats(Player& player, std::string_view, Json& answer) {
+    const Player::FrameStats stats = player.TakeStats();
+    const Diagnostics& diagnostics = Diagnostics::Current();
+    answer["frames"] = stats.milliseconds.size();
+    answer["meanMs"] = Rounded(stats.Mean());
+    answer["p99Ms"] = Rounded(stats.Percentile99());
+    answer["drawCalls"] = stats.mostDrawCalls;
+    answer["objects"] = Scene::NodeCount();
+    answer["missingTexts"] = diagnostics.missingTexts;
+    answer["missingAssets"] = diagnostics.missingAssets;
+    answer["faults"] = diagnostics.faults;
+}
+
+using Command = void (*)(Player& player, std::string_view argument, Json& answer);
+
+const std::map<std::string_view, Command> kCommands = {
+    {"wait", &Wait},
+    {"tap", &Tap},
+    {"press", [](Player& player, std::string_view at, Json&) { player.Press(Point(at)); }},
+    {"move", [](Player& player, std::string_view to, Json&) { player.Move(Point(to)); }},
+    {"release", [](Player& player, std::string_view, Json&) { player.Release(); }},
+    {"drag", &Drag},
+    {"key", [](Player& player, std::string_view name, Json&) { player.Key(Required(name, "a key")); }},
+    {"away", [](Player& player, std::string_view seconds, Json&) { player.Away(Numbers(seconds, 1)[0]); }},
+    {"ui", &ListInterface},
+    {"node", &DescribeNode},
+    {"state", &DescribeState},
+    {"saved", &ListSaved},
+    {"stats", &ReportStats},
+    {"shot", [](Player& player, std::string_view file, Json&) { player.Screenshot(Required(file, "a file")); }},
+    {"quit", [](Player&, std::string_view, Json&) {}},
+};
+
+}  // namespace
+
+std::string RunCommand(Player& player, std::string_view line) {
+    line = Trim(line);
+    const std::string_view word = line.substr(0, line.find(' '));
+    Json answer{{"ok", true}};
+    try {
+        const auto command = kCommands.find(word);
+        if (command == kCommands.end()) throw std::invalid_argument("unknown command \"" + std::string(word) + "\"");
+        command->second(player, Trim(line.substr(word.size())), answer);
+    } catch (const std::exception& refusal) {
+        answer = {{"ok", false}, {"error", refusal.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsQuitCommand(std::string_view line) {
+    return Trim(line) == "quit";
+}
+
+}  // namespace tarvek
