@@ -111,7 +111,7 @@ void ListInterface(Player&, std::string_view, Json& answer) {
 std::string TextOf(const Node& node) {
     if (const Label* label = node.Find<Label>()) return label->Text();
     const TextMesh* mesh = node.Find<TextMesh>();
-    return mesh ? mesh->Text() : "";
+    return mesh ? mesh->text : "";
 }
 
 void DescribeNode(Player& player, std::string_view argument, Json& answer) {
