@@ -8,22 +8,22 @@ namespace tarvek {
 // The battlefield and its weather. The scene type is saved, and drawn anew after each won level; the weather is drawn
 // at every load. This builds the scenery of both, and rolls the gorge's rocks. What the pair does to units is in
 // EnvironmentRules.cpp. It must be created before any unit is set up.
-class EnvironmentControl : public engine::Component {
+class EnvironmentControl : public Component {
 public:
-    static engine::Ref<EnvironmentControl> Instance();
+    static Ref<EnvironmentControl> Instance();
 
     SceneType sceneIndex = SceneType::Grass;
     WeatherType weatherIndex = WeatherType::Sun;
 
-    engine::Prefab rockPrefab;
-    engine::Ref<engine::Node> environmentNodeParent;
-    engine::Ref<engine::Node> weatherNodeParent;
+    Prefab rockPrefab;
+    Ref<Node> environmentNodeParent;
+    Ref<Node> weatherNodeParent;
     // Holds the weathers that travel with the camera.
-    engine::Ref<engine::Node> cameraNodeParent;
+    Ref<Node> cameraNodeParent;
     // The least and the most seconds between two rocks.
-    engine::Vec2 rockTimeGap{2, 5};
+    Vec2 rockTimeGap{2, 5};
 
-    void Describe(engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnStart() override { InitEnvironment(); }
     void OnUpdate() override { UpdateRock(); }

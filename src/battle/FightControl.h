@@ -5,6 +5,7 @@
 
 #include "battle/Soldier.h"
 #include "battle/UnitGrid.h"
+#include "engine/tween/Tween.h"
 
 namespace tarvek {
 
@@ -14,9 +15,9 @@ class MatrixMaker;
 // The battle manager. It keeps the units of both sides, marches them at each other for each wave, hands out targets,
 // and announces the winner once a wave. The board feeds it units; they hang under its node, which must stand at the
 // origin, unturned and unscaled.
-class FightControl : public engine::Component {
+class FightControl : public Component {
 public:
-    static engine::Ref<FightControl> Instance();
+    static Ref<FightControl> Instance();
 
     // Every unit, in the order added; the dead stay until they are deleted.
     SoldierList roles;
@@ -24,8 +25,8 @@ public:
     SoldierList players;
     SoldierList enemys;
 
-    engine::Ref<MatrixMaker> matrixMaker;
-    engine::Ref<CameraController> cameraController;
+    Ref<MatrixMaker> matrixMaker;
+    Ref<CameraController> cameraController;
     // Units that Init adds to those it is given.
     SoldierList testHero;
     // From the start of the march to the order to fight.
@@ -35,11 +36,11 @@ public:
     int playerPower = 0;
     int enemyPower = 0;
 
-    engine::Event<TeamEnum> WinEvent;
+    Event<TeamEnum> WinEvent;
     bool fightFlag = false;
     bool fightFinishFlag = false;
 
-    void Describe(engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
@@ -62,13 +63,13 @@ public:
     std::vector<RoleType> GetLiveRoleType(TeamEnum team) const;
     // Every living unit within `radius` of a point, and perhaps a few beyond, in the order of `rolesLive`.
     // Good until the next call.
-    const SoldierList& LiveRolesNear(const engine::Vec3& point, float radius);
+    const SoldierList& LiveRolesNear(const Vec3& point, float radius);
 
     // --- The waves ---
 
     void InitRoleStartPoint();
     // Marches a side to its start points plus an offset. Returns the seconds that its slowest unit needs.
-    float UpdatePoint(TeamEnum who, const engine::Vec3& pointOffset, float speedUpRate);
+    float UpdatePoint(TeamEnum who, const Vec3& pointOffset, float speedUpRate);
     void StartFight();
     void NextFight();
     void StopFight();
@@ -87,16 +88,16 @@ private:
     SoldierList& Side(TeamEnum team) { return team == TeamEnum::Player ? players : enemys; }
     void FindOpponent(Soldier& role) { FindTarget(role, Side(OpponentOf(role.roleTeam))); }
     void RoleDied(Soldier& role);
-    void MarchBothSides();
+    void BeginWave();
     void EndCharge();
     void FrameBoard();
 
     // In step with `players` and `enemys`.
-    std::vector<engine::Vec3> rolePlayersStartPoint;
-    std::vector<engine::Vec3> roleEnemysStartPoint;
+    std::vector<Vec3> rolePlayersStartPoint;
+    std::vector<Vec3> roleEnemysStartPoint;
 
     float updateTargetTimeCount = 0;
-    int wavesStarted = 0;
+    Tween chargeTimer;
     UnitGrid liveGrid;
 };
 

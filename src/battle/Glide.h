@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "data/Types.h"
 #include "engine/tween/Ease.h"
 
 namespace tarvek {
@@ -13,7 +13,7 @@ public:
 
     float Value() const { return value; }
 
-    void Start(float goal, float seconds, engine::Ease curve) {
+    void Start(float goal, float seconds, Ease curve) {
         from = value;
         to = goal;
         duration = seconds;
@@ -25,7 +25,7 @@ public:
     bool Advance(float seconds) {
         if (elapsed >= duration) return false;
         elapsed += seconds;
-        value = elapsed >= duration ? to : from + (to - from) * engine::Evaluate(ease, elapsed / duration);
+        value = elapsed >= duration ? to : from + (to - from) * Evaluate(ease, elapsed / duration);
         return true;
     }
 
@@ -35,7 +35,7 @@ private:
     float value;
     float duration = 0;
     float elapsed = 0;
-    engine::Ease ease = engine::Ease::Linear;
+    Ease ease = Ease::Linear;
 };
 
 }  // namespace tarvek

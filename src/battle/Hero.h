@@ -23,7 +23,7 @@ public:
     bool skillReadyFlag = false;
     bool skillFlag = false;
     float skillTime = 0;
-    engine::LayerMask skillTriggerLayer = engine::LayerMask::All();
+    LayerMask skillTriggerLayer = LayerMask::All();
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -64,18 +64,23 @@ protected:
     // The start of every launch: false when the hero may not cast; otherwise spends the energy and begins the clip.
     bool BeginCast();
     // A later step of this cast. It runs even if the hero has fallen meanwhile, but not once another cast has begun.
-    void AfterDelay(float seconds, engine::Action step);
+    void AfterDelay(float seconds, Action step);
     // Keeps the hero from moving and attacking.
     void HoldStill(float seconds);
     // Makes the skill active, and ends it after that long.
     void Activate(float seconds);
-    // Holds still, then makes the skill active for `skillTime` and runs `release`.
-    void WindUp(float seconds, engine::Action release);
+    // After that long, makes the skill active for `skillTime` and runs `release`.
+    void WindUp(float seconds, Action release);
+
+    // A skill number that rises evenly with the level.
+    static float Grown(float base, float perLevel, int level) { return perLevel * static_cast<float>(level) + base; }
+    // Plays a copy of a one-shot effect on the field.
+    static void ShowEffect(const Prefab& effect, const Vec3& position);
 
     HeroAI& Steering() const;
     // The target's position, or the hero's own when it has none.
-    engine::Vec3 AimPoint() const;
-    SoldierList EnemiesAround(const engine::Vec3& center, float radius) const;
+    Vec3 AimPoint() const;
+    SoldierList EnemiesAround(const Vec3& center, float radius) const;
     // The living units of the hero's side, itself included.
     SoldierList LivingTeam() const;
 

@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "battle/Glide.h"
+#include "data/Types.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-class Slider;
+class ProgressBar;
 }
 
 namespace tarvek {
@@ -16,9 +17,9 @@ class Hero;
 // The panel of one of the player's heroes on the battle screen: its health and energy, the tap that launches its skill
 // after a moment of slow motion, and the button that revives it. The node needs a collider, the sliders "ProgressHp",
 // "ProgressEnergy1" and "ProgressEnergy2", the labels "name" and "heroname", the picture "Pic" and "Revive_Button".
-class HeroMessageLink : public engine::Component {
+class HeroMessageLink : public Component {
 public:
-    engine::Ref<Hero> linkRole;
+    Ref<Hero> linkRole;
     // From 0 to 1, as of the last refresh.
     float hpProgressValue = 0;
     float energyProgressValue = 0;
@@ -38,10 +39,11 @@ private:
     void BeginSlowMotion();
     void EndSlowMotion();
     void ReviveTap();
+    void ShowReviveButton(bool shown);
 
-    engine::Ref<engine::Slider> hpProgress;
-    engine::Ref<engine::Slider> energyProgress1;
-    engine::Ref<engine::Slider> energyProgress2;
+    Ref<ProgressBar> hpProgress;
+    Ref<ProgressBar> energyProgress1;
+    Ref<ProgressBar> energyProgress2;
     Glide hpFill;
     Glide energyFill;
     float timeCount = 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Types.h"
 #include "engine/scene/Node.h"
 
 namespace tarvek {
@@ -11,48 +12,48 @@ namespace tarvek {
 // Keeps its node looking at the middle of a list of targets from a set distance, height angle and turn, and eases
 // toward that view. In the mode "fight" a sideways drag pans the view. A subclass chooses the framings, and calls
 // Follow once a frame.
-class OrbitCamera : public engine::Component {
+class OrbitCamera : public Component {
 public:
     static constexpr std::string_view kIdle = "idle";
     static constexpr std::string_view kFight = "fight";
 
     // A target that is listed twice weighs double.
-    std::vector<engine::Ref<engine::Node>> cameraTargetList;
+    std::vector<Ref<Node>> cameraTargetList;
     float rotate = 0;
     // The pan, added to the middle of the targets.
-    engine::Vec3 offset{0};
+    Vec3 offset{0};
     float offsetDistance = 0;
     float offsetAngle = 0;
     // The easing rate, per second.
     float smoothing = 0;
     // From the framed point to the point that the camera turns to.
-    engine::Vec3 lookOffset{0};
+    Vec3 lookOffset{0};
     // Where the camera is heading, and the framed point.
-    engine::Vec3 movePoint{0};
-    engine::Vec3 lookPoint{0};
+    Vec3 movePoint{0};
+    Vec3 lookPoint{0};
     std::string cameraType{kIdle};
     // World units of pan for a pixel of drag.
     float controlRate = 0.1f;
 
-    void Describe(engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
     void OnDebugDraw() override;
 
     // "set", "add", "remove" or "reset".
-    void SetTargetList(std::string_view type, engine::Node* target = nullptr);
-    engine::Vec3 FindTargetCenter() const;
+    void SetTargetList(std::string_view type, Node* target = nullptr);
+    Vec3 FindTargetCenter() const;
 
 protected:
     // `offsetLimit` is the range of the pan; `markerRadius` the size of the authoring layer's two spheres.
-    OrbitCamera(engine::Vec2 offsetLimit, float markerRadius) : offsetLimit(offsetLimit), markerRadius(markerRadius) {}
+    OrbitCamera(Vec2 offsetLimit, float markerRadius) : offsetLimit(offsetLimit), markerRadius(markerRadius) {}
 
     void Follow();
 
 private:
     void Pan();
 
-    engine::Vec2 offsetLimit;
+    Vec2 offsetLimit;
     float markerRadius;
-    engine::Vec3 controlStartOffset{0};
+    Vec3 controlStartOffset{0};
     float controlStartX = 0;
 };
 

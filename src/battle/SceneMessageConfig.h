@@ -17,14 +17,14 @@ namespace tarvek {
 struct SceneMessage {
     SceneType type = SceneType::Grass;
     std::string name;
-    engine::Color sceneLabelColor;
+    Color sceneLabelColor;
     std::string effectTips;
-    engine::Prefab environmentPrefab;
-    engine::Color fogColor;
+    Prefab environmentPrefab;
+    Color fogColor;
     // The fog's density.
     float fogDistance = 0;
 
-    void Describe(engine::Fields& fields);
+    void Describe(Fields& fields);
 };
 
 struct WeatherMessage {
@@ -32,13 +32,13 @@ struct WeatherMessage {
     // Its share of the draw.
     int weight = 0;
     std::string name;
-    engine::Color weatherLabelColor;
+    Color weatherLabelColor;
     std::string effectTips;
-    engine::Prefab weatherPrefab;
+    Prefab weatherPrefab;
     // The effect travels with the camera.
     bool cameraNodeFlag = false;
 
-    void Describe(engine::Fields& fields);
+    void Describe(Fields& fields);
 };
 
 // The table as it is authored. The weathers stand in the order of WeatherType.
@@ -46,7 +46,7 @@ struct SceneMessageList {
     std::vector<SceneMessage> sceneMessageList;
     std::vector<WeatherMessage> weatherMessageList;
 
-    void Describe(engine::Fields& fields);
+    void Describe(Fields& fields);
 };
 
 // The table of battlefields and weathers, in the player's language.

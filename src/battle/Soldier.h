@@ -21,10 +21,10 @@ class SoldierActor;
 class SoldierAI;
 struct RoleData;
 
-using SoldierList = std::vector<engine::Ref<Soldier>>;
+using SoldierList = std::vector<Ref<Soldier>>;
 
 // The collision layer that a side's units stand on.
-engine::Layer TeamLayer(TeamEnum team);
+Layer TeamLayer(TeamEnum team);
 
 inline TeamEnum OpponentOf(TeamEnum team) {
     return team == TeamEnum::Player ? TeamEnum::Enemy : TeamEnum::Player;
@@ -33,28 +33,28 @@ inline TeamEnum OpponentOf(TeamEnum team) {
 // One unit on the field, soldier or hero: its stats, its battle state, its target, and the combat rules that every
 // unit shares. Steering is in the SoldierAI beside it and animation in the SoldierActor. A new unit is given SetTeam,
 // then InitMessage, and is then handed to FightControl.
-class Soldier : public engine::Component {
+class Soldier : public Component {
 public:
     enum class PlayerStatu { Idle, Move, Fight, Over, Dead };
     enum class ActorStatu { Idle, Run, Attack, Die, Skill };
 
     // How a unit reports to the battle manager, and what it can say.
-    using SendMessage = engine::Event<Soldier&, std::string_view>;
+    using SendMessage = Event<Soldier&, std::string_view>;
     static constexpr std::string_view kTargetDie = "TargetDie";
     static constexpr std::string_view kKillTarget = "KillTarget";
     static constexpr std::string_view kRevive = "Revive";
     static constexpr std::string_view kStatsChange = "StatsChange";
 
     TeamEnum roleTeam = TeamEnum::Player;
-    std::vector<engine::Ref<engine::FigureRenderer>> meshs;
+    std::vector<Ref<FigureRenderer>> meshs;
     // A palette for each mesh on the player's side, then one for each on the enemy's; and the same at the top level.
-    std::vector<engine::Picture> matColors;
-    std::vector<engine::Picture> matGoldPic;
+    std::vector<Picture> matColors;
+    std::vector<Picture> matGoldPic;
 
     PlayerStatu playerStatu = PlayerStatu::Idle;
     RoleType roleType = RoleType::None;
-    engine::Ref<SoldierActor> actor;
-    engine::Ref<SoldierAI> ai;
+    Ref<SoldierActor> actor;
+    Ref<SoldierAI> ai;
 
     int roleLevel = 0;
     float speed = 0;
@@ -70,11 +70,11 @@ public:
     float moveSpeedUpRate = 1;
 
     SendMessage SendMessageToContorl;
-    engine::Event<> HitEvent;     // after every blow dealt, whether or not it hurt
-    engine::Event<> DamageEvent;  // after every blow taken while fighting
-    engine::Event<> DieEvent;
+    Event<> HitEvent;     // after every blow dealt, whether or not it hurt
+    Event<> DamageEvent;  // after every blow taken while fighting
+    Event<> DieEvent;
 
-    void Describe(engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnPhysicsStep() override;
 
@@ -95,18 +95,19 @@ public:
 
     // --- State ---
 
-    void SetMovePoint(const engine::Vec3& point, float speedUpRate);
+    void SetMovePoint(const Vec3& point, float speedUpRate);
     // Only Revive leaves Dead.
     void ChangePlayerStatu(PlayerStatu type);
     bool IsWaiting() const { return playerStatu == PlayerStatu::Idle; }
     bool IsFighting() const { return playerStatu == PlayerStatu::Fight; }
     bool CheckLive() const { return playerStatu != PlayerStatu::Dead; }
+    float HpShare() const { return Clamp01(static_cast<float>(hp) / static_cast<float>(hpMax)); }
 
     virtual void StartFight() {}
     virtual void StopFight() {}
     virtual void FindTarget() {}
 
-    engine::Vec3 Position() const { return GetNode().Position(); }
+    Vec3 Position() const { return GetNode().Position(); }
     // Null when there is none, or when it has been destroyed.
     Soldier* Target() const { return target.Get(); }
     void SetTarget(Soldier* value);
@@ -124,6 +125,8 @@ public:
     virtual void Die();
     // False for a unit that is not dead.
     virtual bool Revive();
+    // Sets `attack` to a multiple of `attackBase`.
+    void ScaleAttack(float factor) { attack = FloorToInt(static_cast<float>(attackBase) * factor); }
     // Plays the sound of this unit's weapon.
     void AttackCheck() const;
 
@@ -140,9 +143,11 @@ protected:
     void MessageChangeEvent();
 
 private:
-    engine::Ref<Soldier> target;
-    engine::Ref<engine::Collider> collider;
-    engine::Ref<HpLink> hpObj;
+    void ShowMeshes(bool shown);
+
+    Ref<Soldier> target;
+    Ref<Collider> collider;
+    Ref<HpLink> hpObj;
     bool heroFlag = false;
     RoleType jobType = RoleType::None;
     float environmentTimecount = 0;

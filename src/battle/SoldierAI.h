@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Types.h"
 #include "engine/scene/Node.h"
 
 namespace tarvek {
@@ -12,10 +13,10 @@ enum class AiStatu { None, Dizziness };
 // Steers a unit and times its attacks. It moves the node directly: marching to a point, seeking the target, and
 // keeping a little room from its neighbours. When an attack is due it only starts the animation, which lands the blow.
 // The Soldier beside it calls the two steps.
-class SoldierAI : public engine::Component {
+class SoldierAI : public Component {
 public:
-    engine::Ref<SoldierActor> actorNew;
-    engine::Ref<engine::Node> targetTranform;
+    Ref<SoldierActor> actorNew;
+    Ref<Node> targetTranform;
 
     float speed = 3;
     float attackDistance = 0;
@@ -23,10 +24,10 @@ public:
     float attackGap = 0;
     float colliderDistance = 1;
 
-    engine::Vec3 moveTargetPoint{0};
+    Vec3 moveTargetPoint{0};
     // The steering velocity, and the push away from the neighbours found at the last check.
-    engine::Vec3 sumForce{0};
-    engine::Vec3 colliderForce{0};
+    Vec3 sumForce{0};
+    Vec3 colliderForce{0};
     float realSpeed = 0;
 
     bool attackFlag = false;
@@ -60,13 +61,13 @@ protected:
     // Runs the attack timer, and plays the gait when there is no attack to play. True when an attack has begun.
     bool TimeAttack(bool running);
 
-    engine::Vec3 ToTarget() const { return targetTranform->Position() - GetNode().Position(); }
+    Vec3 ToTarget() const { return targetTranform->Position() - GetNode().Position(); }
     bool IsStriking() const;
 
-    engine::Ref<Soldier> soldier;
+    Ref<Soldier> soldier;
 
 private:
-    void TurnToward(const engine::Vec3& direction, float turnRate);
+    void TurnToward(const Vec3& direction, float turnRate);
     void KeepDistance();
     void ColliderCheck();
 
@@ -74,7 +75,7 @@ private:
     float timeCount = 0;
     float colliderTimeCount = 0;
     float statuTimeCount = 0;
-    engine::Vec3 lastPoint{0};
+    Vec3 lastPoint{0};
 };
 
 // A rider sweeps in from one side, rides on through foot soldiers as it strikes, and wheels round for another pass.
@@ -89,7 +90,7 @@ protected:
 private:
     void ChooseWay();
 
-    engine::Vec3 lastSumForce{0};
+    Vec3 lastSumForce{0};
     int targetWay = 1;
     float lastSpeed = 0;
 };

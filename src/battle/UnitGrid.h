@@ -14,7 +14,7 @@ public:
     void Invalidate() { filled = false; }
 
     // A part of `units`, in their order, that includes all those within `radius` of the point.
-    const SoldierList& Near(const SoldierList& units, const engine::Vec3& point, float radius);
+    const SoldierList& Near(const SoldierList& units, const Vec3& point, float radius);
 
 private:
     void Fill(const SoldierList& units);

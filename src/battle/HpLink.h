@@ -1,0 +1,53 @@
+#pragma once
+
+#include "battle/Glide.h"
+#include "data/Types.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Panel;
+class ProgressBar;
+}  // namespace engine
+
+namespace tarvek {
+
+class Soldier;
+
+// The health bar over a unit. A soldier's shows for a moment after each change, and a hero's throughout the fight, with
+// the name and a star for each level. What was lost or gained floats above it as one number.
+class HpLink : public Component {
+public:
+    Color playerColor;
+    Color enemyColor;
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    // The bar must already hang under the unit.
+    void SetLinkRole(Soldier& role);
+    // After each set-up of the unit.
+    void UpdateMessage();
+    void SetHp(float progress, int hp);
+
+private:
+    void ShowStars(Node& heroNode) const;
+    void UpdateVisibility(bool changed);
+    void UpdateNumber(bool changed, int hp);
+
+    Ref<Soldier> linkRole;
+    Ref<ProgressBar> hpProgress;
+    Ref<Panel> alphaPanel;
+    Ref<Node> hpDamageNode;
+
+    Glide fill{1};
+    Glide alpha{0};
+    float timeCount = 0;
+    float showTimeCount = 0;
+    float showDamageTimeCount = 0;
+    // As they were when the number last went away.
+    int lastHp = 0;
+    float lastProgress = 1;
+};
+
+}  // namespace tarvek
