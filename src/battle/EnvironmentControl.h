@@ -16,6 +16,7 @@ public:
     WeatherType weatherIndex = WeatherType::Sun;
 
     Prefab rockPrefab;
+    Ref<PostVolume> pps;
     Ref<Node> environmentNodeParent;
     Ref<Node> weatherNodeParent;
     // Holds the weathers that travel with the camera.

@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "data/Types.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Math.h"
-
-namespace engine {
-class Fields;
-}
+#include "engine/render/Lighting.h"
 
 namespace tarvek {
 
@@ -19,7 +14,9 @@ struct SceneMessage {
     std::string name;
     Color sceneLabelColor;
     std::string effectTips;
+    Sky skyBox;
     Prefab environmentPrefab;
+    PostProfile ppsEffect;
     Color fogColor;
     // The fog's density.
     float fogDistance = 0;

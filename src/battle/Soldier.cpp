@@ -7,7 +7,6 @@
 #include "data/SoundPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/FigureRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 
@@ -20,7 +19,7 @@ constexpr float kGraveHeight = -2;
 constexpr float kRiseSeconds = 3;
 
 void PlayEffect(std::string_view sound, float volume) {
-    SoundPlayer::Instance()->PlaySound(SoundType::EFFECT, sound, volume);
+    SoundPlayer::Instance().PlaySound(SoundType::EFFECT, sound, volume);
 }
 
 }  // namespace
@@ -92,9 +91,12 @@ void Soldier::MessageChangeEvent() {
 }
 
 void Soldier::WearTeamColors() {
-    const std::vector<Picture>& palettes = roleLevel == RolesConfig::Instance().MaxLevel() ? matGoldPic : matColors;
     const std::size_t first = roleTeam == TeamEnum::Enemy ? meshs.size() : 0;
-    for (std::size_t i = 0; i < meshs.size(); ++i) meshs[i]->palette = palettes.at(first + i);
+    for (std::size_t i = 0; i < meshs.size(); ++i) {
+        Material& material = meshs[i]->material;
+        material = matColors.at(first + i);
+        if (roleLevel == RolesConfig::Instance().MaxLevel()) material.texture = matGoldPic.at(first + i);
+    }
 }
 
 void Soldier::SetTeam(TeamEnum team) {
@@ -210,7 +212,7 @@ bool Soldier::Revive() {
 }
 
 void Soldier::ShowMeshes(bool shown) {
-    for (const Ref<FigureRenderer>& mesh : meshs) mesh->SetEnabled(shown);
+    for (const Ref<Drawable>& mesh : meshs) mesh->SetEnabled(shown);
 }
 
 }  // namespace tarvek

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "data/Types.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Event.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 class Collider;
-class FigureRenderer;
-}  // namespace engine
+}
 
 namespace tarvek {
 
@@ -46,9 +45,10 @@ public:
     static constexpr std::string_view kStatsChange = "StatsChange";
 
     TeamEnum roleTeam = TeamEnum::Player;
-    std::vector<Ref<FigureRenderer>> meshs;
-    // A palette for each mesh on the player's side, then one for each on the enemy's; and the same at the top level.
-    std::vector<Picture> matColors;
+    std::vector<Ref<Drawable>> meshs;
+    // A material for each mesh on the player's side, then one for each on the enemy's.
+    std::vector<Material> matColors;
+    // Their textures at the top level, in the same order.
     std::vector<Picture> matGoldPic;
 
     PlayerStatu playerStatu = PlayerStatu::Idle;
