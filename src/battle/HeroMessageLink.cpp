@@ -29,11 +29,11 @@ constexpr float kMaskOutSeconds = 0.2f;
 constexpr float kHeroVoiceVolume = 1.5f;
 
 void Refuse(const std::string& why) {
-    UIManager::Instance()->Toast(why, 1);
+    UIManager::Toast(why, 1);
 }
 
 void ShowMask(bool shown, float seconds) {
-    UIManager::WindowDisplay(shown, seconds, {UIManager::Instance()->SkillMask});
+    UIManager::WindowDisplay(shown, seconds, *UIManager::Instance()->SkillMask);
 }
 
 }  // namespace
