@@ -30,7 +30,7 @@ public:
 
     std::vector<PoolMessage> poolMessage;
 
-    static PoolObject& Instance();
+    static Ref<PoolObject> Instance();
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

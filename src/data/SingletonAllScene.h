@@ -12,9 +12,10 @@ namespace tarvek {
 template <class T>
 class SingletonAllScene : public Component {
 public:
-    static T& Instance() {
+    // Never empty: the first call makes one if the scene has none.
+    static Ref<T> Instance() {
         if (!Registered()) Scene::CreateNode("QOR_" + TypeName(typeid(T))).Add<T>();
-        return *Registered();
+        return Registered();
     }
 
     void OnCreate() final {

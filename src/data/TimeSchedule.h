@@ -13,7 +13,7 @@ namespace tarvek {
 // counts from 0 again. Its action may add and remove timers.
 class TimeSchedule : public Component {
 public:
-    static TimeSchedule& Instance();
+    static Ref<TimeSchedule> Instance();
 
     // A name that is already in use gets the new timer in place of the old.
     void AddTimeSchedule(Owner owner, const std::string& name, float gap, Action triggerEvent);
