@@ -74,6 +74,7 @@ bool Application::IsAdShowing() const {
 void Application::Draw(Renderer& renderer) {
     canvas.Reset(WidgetRoot::ScreenRect().Size());
     PaintInterface(canvas);
+    DebugGui::Paint(canvas);
     renderer.Draw(canvas);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/editor/DebugGui.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -69,8 +70,7 @@ void Engine::Frame(float realSeconds) {
 
     if (!suspended) StepPhysics();
     scheduler.StartPending();
-    DispatchPointer();
-    scheduler.Run(Phase::Pointer);
+    DispatchPointer(DebugGui::Covers(Input::PointerPosition()));
     scheduler.Run(Phase::RealTime);
     if (!suspended) {
         scheduler.Run(Phase::Update);
@@ -78,6 +78,7 @@ void Engine::Frame(float realSeconds) {
         scheduler.Run(Phase::Animate);
         scheduler.Run(Phase::LateUpdate);
     }
+    DebugGui::RunFrame();
     SceneGraph::Current().EndFrame();
 }
 

@@ -14,8 +14,8 @@ class Fields;
 class Node;
 
 // The callbacks that come round every frame, in the order in which they come.
-enum class Phase : std::uint8_t { PhysicsStep, Pointer, RealTime, Update, Animate, LateUpdate, DebugGui, DebugDraw };
-inline constexpr std::size_t kPhaseCount = 8;
+enum class Phase : std::uint8_t { PhysicsStep, RealTime, Update, Animate, LateUpdate, DebugGui, DebugDraw };
+inline constexpr std::size_t kPhaseCount = 7;
 
 // What the engine knows about a class of component. A class costs nothing in the phases it does not override.
 struct ComponentType {
@@ -54,8 +54,7 @@ public:
     virtual void OnDestroy() {}
 
     virtual void OnPhysicsStep() {}
-    // Presses and clicks on widgets. This and OnRealTime also come while the game is suspended.
-    virtual void OnPointer() {}
+    // After the presses and clicks on widgets. Like them, it also comes while the game is suspended.
     virtual void OnRealTime() {}
     virtual void OnUpdate() {}
     // After tweens and timers.
@@ -94,10 +93,10 @@ const ComponentType& ComponentType::Of() {
     };
     static const ComponentType type{
         TypeName(typeid(T)), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-        static_cast<std::uint8_t>(bit(Phase::PhysicsStep, &T::OnPhysicsStep) | bit(Phase::Pointer, &T::OnPointer) |
-                                  bit(Phase::RealTime, &T::OnRealTime) | bit(Phase::Update, &T::OnUpdate) |
-                                  bit(Phase::Animate, &T::OnAnimate) | bit(Phase::LateUpdate, &T::OnLateUpdate) |
-                                  bit(Phase::DebugGui, &T::OnDebugGui) | bit(Phase::DebugDraw, &T::OnDebugDraw))};
+        static_cast<std::uint8_t>(bit(Phase::PhysicsStep, &T::OnPhysicsStep) | bit(Phase::RealTime, &T::OnRealTime) |
+                                  bit(Phase::Update, &T::OnUpdate) | bit(Phase::Animate, &T::OnAnimate) |
+                                  bit(Phase::LateUpdate, &T::OnLateUpdate) | bit(Phase::DebugGui, &T::OnDebugGui) |
+                                  bit(Phase::DebugDraw, &T::OnDebugDraw))};
     return type;
 }
 

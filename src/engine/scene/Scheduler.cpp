@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 constexpr void (Component::*kCallbacks[kPhaseCount])() = {
-    &Component::OnPhysicsStep, &Component::OnPointer,    &Component::OnRealTime, &Component::OnUpdate,
-    &Component::OnAnimate,     &Component::OnLateUpdate, &Component::OnDebugGui, &Component::OnDebugDraw,
+    &Component::OnPhysicsStep, &Component::OnRealTime, &Component::OnUpdate,    &Component::OnAnimate,
+    &Component::OnLateUpdate,  &Component::OnDebugGui, &Component::OnDebugDraw,
 };
 
 }  // namespace

@@ -70,6 +70,11 @@ int Fonts::FaceOf(const FontFile& font) {
     return face;
 }
 
+std::span<const std::uint8_t> Fonts::TypefaceFile() const {
+    const FT_StreamRec& file = *faces[kTypeface]->stream;
+    return {file.base, file.size};
+}
+
 FontGlyph Fonts::Find(int face, char32_t character) const {
     const FT_UInt index = FT_Get_Char_Index(faces[face], character);
     if (index == 0 && face != kTypeface) return Find(kTypeface, character);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
 
     // The typeface for an empty reference.
     int FaceOf(const FontFile& font);
+
+    // The typeface's file as it is mapped, for a library that reads fonts by itself.
+    std::span<const std::uint8_t> TypefaceFile() const;
 
     // From `face` if it has the character, else from the typeface.
     FontGlyph Find(int face, char32_t character) const;

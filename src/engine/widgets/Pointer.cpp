@@ -86,17 +86,17 @@ void TurnWheel(Vec2 point, float notches) {
 
 }  // namespace
 
-void DispatchPointer() {
+void DispatchPointer(bool intercepted) {
     Gesture& gesture = RunLocal<Gesture>();
     const Vec2 point = WidgetRoot::FromScreen(Input::PointerPosition());
     Guarded([&] {
         if (Input::PointerDown()) {
-            gesture.Begin(point);
+            if (!intercepted) gesture.Begin(point);
         } else if (Input::PointerHeld()) {
             gesture.Move(point);
         } else if (Input::PointerUp()) {
             gesture.End(point);
-        } else if (Input::Wheel() != 0) {
+        } else if (Input::Wheel() != 0 && !intercepted) {
             TurnWheel(point, Input::Wheel());
         }
     });
