@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "support/PlayTest.h"
+#include "support/Process.h"
+
+namespace tarvek {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using Json = nlohmann::json;
+using Words = std::vector<std::string>;
+
+// The two programs as a user or an outside check meets them.
+class ProgramTest : public PlayTest {
+protected:
+    Process Launch(Words command, const Words& more = {}) const {
+        command.insert(command.end(), more.begin(), more.end());
+        return {command, folder / "errors.txt"};
+    }
+
+    Process Playtest(const Words& more = {}) const {
+        return Launch({Process::Built("playtest"), "--data-dir", folder, "--seed", "7", "--lang", "en", "--now",
+                       "2026-01-05T08:00:00"},
+                      more);
+    }
+
+    static Json Ask(const Process& playtest, const std::string& command) {
+        playtest.WriteLine(command);
+        return Json::parse(playtest.ReadLine());
+    }
+
+    std::string Errors() const { return Assets::ReadFile(folder / "errors.txt"); }
+
+    void ExpectRefusal(Process process, int exitCode, const std::string& reason) const {
+        EXPECT_EQ(process.Finish(), exitCode) << reason;
+        EXPECT_THAT(Errors(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(Errors(), '\n'), 1) << Errors();
+    }
+};
+
+TEST_F(ProgramTest, ABadOptionIsNamedInOneLine) {
+    const Words cases[] = {
+        {"--bogus"},        {"--lang", "fr"},
+        {"--size", "540"},  {"--size", "0x0"},
+        {"--seed", "two"},  {"--ads", "sometimes"},
+        {"--host", "Flag"}, {"--scene", "../x"},
+        {"--data-dir"},     {"--now", "2026-02-30T08:00:00"},
+    };
+    for (const Words& words : cases) {
+        for (const char* program : {"tarvek", "playtest"})
+            ExpectRefusal(Launch({Process::Built(program)}, words), 2, words[0]);
+    }
+}
+
+TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
+    ExpectRefusal(Launch({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                          "XDG_RUNTIME_DIR=" + folder.string(), Process::Built("tarvek"), "--data-dir", folder}),
+                  1, "display");
+
+    std::ofstream(folder / "file") << "in the way";
+    ExpectRefusal(Playtest({"--data-dir", folder / "file" / "below"}), 1, "cannot write the data folder");
+
+    Start();
+    ExpectRefusal(Playtest(), 1, "another copy");
+    Quit();
+
+    std::ofstream(folder / "host.json") << "{";
+    ExpectRefusal(Playtest(), 1, "host.json");
+}
+
+TEST_F(ProgramTest, EveryLineGetsOneAnswerAndARefusalEndsNothing) {
+    Process playtest = Playtest();
+    for (const char* refused : {"", "dance", "wait", "wait -1", "wait nan", "tap No/Such Node", "drag 1 2 3", "node",
+                                "tap GameTestUI", "shot /no/such/folder/a.png"}) {
+        const Json answer = Ask(playtest, refused);
+        EXPECT_EQ(answer["ok"], false) << refused;
+        EXPECT_TRUE(answer["error"].is_string()) << refused;
+    }
+
+    const Json state = Ask(playtest, "state");
+    EXPECT_EQ(state["status"], "Wait");
+    EXPECT_EQ(state["flow"], -1);
+    EXPECT_EQ(state["cells"].size(), 25u);
+    EXPECT_EQ(Ask(playtest, "saved")["prefs"]["TarvekCoin"], 500);
+    EXPECT_THAT(Ask(playtest, "node UI Root")["children"], Contains("Menu"));
+    Ask(playtest, "wait 2");
+    EXPECT_EQ(Ask(playtest, "stats")["frames"], 121);
+    EXPECT_EQ(Ask(playtest, "quit")["ok"], true);
+    EXPECT_EQ(playtest.Finish(), 0);
+}
+
+TEST_F(ProgramTest, TheSameSeedAndCommandsGiveTheSameRunWhetherOrNotItIsDrawn) {
+    const auto transcript = [this](const std::string& name, const std::string& seed, bool drawn) {
+        const Process playtest = Playtest({"--data-dir", folder / name, "--seed", seed});
+        std::string answers;
+        for (const char* command : {"wait 10", "tap UI Root/Menu/StartGame_Button", "wait 5", "wait 4"}) {
+            EXPECT_EQ(Ask(playtest, command)["ok"], true);
+            if (drawn) Ask(playtest, "shot " + (folder / "shot.png").string());
+            for (const char* question : {"state", "ui", "saved"}) answers += Ask(playtest, question).dump();
+        }
+        return answers;
+    };
+    const std::string first = transcript("a", "7", false);
+    EXPECT_EQ(first, transcript("b", "7", true));
+    EXPECT_NE(first, transcript("c", "8", false));
+}
+
+TEST_F(ProgramTest, TheRealWindowTakesARealPointerAndSavesWhenClosed) {
+    PlantVeteran();
+    StartAndSettle();
+    const Int2 recruit{player->At(Scene::Get("UI Root/Menu/BugCard_Button"))};
+    Quit();
+
+    // The screen is as large as the window, so that a point of one is the same point of the other.
+    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp"}, folder / "xvfb.txt");
+    const std::string display = "DISPLAY=:" + server.ReadLine();
+    Process game = Launch({"env", "-u", "WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=dummy", Process::Built("tarvek"),
+                           "--data-dir", folder, "--size", "540x960"});
+
+    // The first clicks come too early: there is no window yet, and then the start mask is in the way.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (Analytics().empty() && std::chrono::steady_clock::now() < deadline) {
+        Process({"env", display, "xdotool", "mousemove", std::to_string(recruit.x), std::to_string(recruit.y), "click",
+                 "1"},
+                folder / "xdotool.txt")
+            .Finish();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << Errors();
+    server.Signal(SIGTERM);
+    server.Finish();
+
+    EXPECT_THAT(Analytics(), Contains("按钮点击_购买卡牌"));
+    EXPECT_LT(std::stoll(Saved("Coin")), 500);
+}
+
+}  // namespace
+}  // namespace tarvek
