@@ -47,7 +47,7 @@ void AdsControl::OnCreate() {
     Scene::KeepAcrossLoads(GetNode());
 
     DataSave::Load(kSavedCount, watchVideoTime, DataSave::AtLeast(0));
-    GameTime::Instance().NextDayEvent.Add(this, [this] { SetWatchVideoTime(0); });
+    GameTime::Instance()->NextDayEvent.Add(this, [this] { SetWatchVideoTime(0); });
 }
 
 void AdsControl::OnStart() {

@@ -7,6 +7,7 @@
 #include "ads/LocalAnalyticsKit.h"
 #include "board/GameControl.h"
 #include "data/LanguageConfig.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "support/PlayTest.h"

@@ -137,7 +137,7 @@ void DescribeState(Player& player, std::string_view, Json& answer) {
     constexpr const char* kStatusNames[] = {"Wait", "Fight", "NextWaiting", "Finish"};
     answer["status"] = kStatusNames[static_cast<int>(game->Statu())];
     answer["wave"] = game->wave;
-    answer["flow"] = TutorialControl::Instance().flow;
+    answer["flow"] = TutorialControl::Instance()->flow;
     answer["scene"] = EnvironmentControl::Instance()->sceneIndex;
     answer["weather"] = EnvironmentControl::Instance()->weatherIndex;
     answer["timeScale"] = Rounded(Time::Scale());
