@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -268,6 +269,8 @@ public:
 
 private:
     static constexpr int kStartingCells = 6;
+    // No wall clock is ever in this round, so checking against it always brings a new stock.
+    static constexpr int kNoShopRound = std::numeric_limits<int>::max();
 
     void LoadRoleCards();
     void LoadBoard();
@@ -276,6 +279,7 @@ private:
     void LoadHeroCards();
     void LoadShop();
 
+    std::int64_t& Balance(MoneyType type) { return balances[static_cast<std::size_t>(type)]; }
     // Shows the shortage message. Only coins and gems buy anything.
     bool CanPay(MoneyType type, std::int64_t price) const;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,23 +55,13 @@ bool Accept(std::string_view name, const JsonReport& report);
 void StoreRepaired(std::string_view name, const std::string& text);
 void LogFailures(std::string_view name, const std::function<void()>& work);
 
-template <class T>
-std::string Encode(const T& value) {
-    return ToJson(value);
-}
-
-template <class T>
-std::string Encode(const std::optional<T>& value) {
-    return value ? ToJson(*value) : "null";
-}
-
 }  // namespace detail
 
-// Stores `data` at once, and then hands it to `callback`. An empty optional is stored as null.
+// Stores `data` at once, and then hands it to `callback`.
 template <class T>
 void SetDataCloud(std::string_view dataname, const T& data, Callback<T> callback = {}) {
     detail::LogFailures(dataname, [&] {
-        detail::Write(dataname, detail::Encode(data));
+        detail::Write(dataname, ToJson(data));
         if (callback) callback(data);
     });
 }

@@ -1,0 +1,135 @@
+// The saved board, and what opens up as the player gets on: cells, helper slots, soldier kinds and heroes.
+
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "data/DataSave.h"
+#include "data/HerosConfig.h"
+
+namespace tarvek {
+
+void DataManager::SetGridOpenNum(int value) {
+    gridOpenNum = value;
+    DataSave::SetDataCloud("GridOpenNum", gridOpenNum);
+    GridOpenLineChangeEvent(GridOpenLine());
+}
+
+void DataManager::SetGridOpenAddNum(int value) {
+    gridOpenAddNum = value;
+    DataSave::SetDataCloud("GridOpenAddNum", gridOpenAddNum);
+    GridOpenLineChangeEvent(GridOpenLine());
+}
+
+int DataManager::GridOpenNumTotal() const {
+    return std::min(SaturatingAdd(gridOpenNum, std::max(gridOpenAddNum, 0)), CellCount());
+}
+
+int DataManager::GridOpenLine() const {
+    const int open = GridOpenNumTotal();
+    int rows = 0;
+    for (int id = 0; id < CellCount(); ++id) {
+        if (gridPosition.at(id) < open) rows = id / gridSize.x + 1;
+    }
+    return rows;
+}
+
+std::vector<int> DataManager::GridPosition() const {
+    std::vector<int> idByRank(gridPosition.size());
+    for (int id = 0; id < std::ssize(gridPosition); ++id) idByRank[gridPosition[id]] = id;
+    return idByRank;
+}
+
+void DataManager::AddGridNumImmediate() {
+    SetGridOpenAddNum(SaturatingAdd(gridOpenAddNum, 1));
+    UnlockGridEvent(GridOpenNumTotal());
+}
+
+void DataManager::ChangeGridMessage(GridChangeType type, const std::vector<MatrixDate>& value) {
+    const std::size_t cells = type == GridChangeType::Merge || type == GridChangeType::Exchange ? 2 : 1;
+    if (value.size() < cells) return Log::Error("GridMessage保存长度出错！！");
+
+    for (std::size_t i = 0; i < cells; ++i) {
+        const int id = value[i].id;
+        matrixDateList.at(id) = type == GridChangeType::Clear ? MatrixDate{RoleType::None, 0, id} : value[i];
+    }
+    SaveGridMessage();
+}
+
+void DataManager::SaveGridMessage() {
+    DataSave::SetDataCloud("GridMessage", matrixDateList);
+}
+
+void DataManager::ChangeGridCheck(bool mergeFlag, RoleType roleType, int roleLevel) {
+    UpdateOutCoinList();
+    UpdateAllRoleCoinEarn();
+    if (!mergeFlag) return;
+    CheckUnlockRoleLevel(roleType, roleLevel);
+    CheckUnlockGrid();
+}
+
+void DataManager::CheckUnlockRoleLevel(RoleType type, int level) {
+    if (HerosConfig::IsHeroType(type)) return;
+    if (helperMatrixCount == 0 && level >= HelperMinLevel()) UnlockHelperMatrix(0);
+    if (GetRoleUnlockLevel(type) >= level) return;
+
+    BuyRecord(type).unlockLevel = level;
+    Log::Error("unlocklevel");
+    UnlockLevelEvent(type, level);
+    SaveRoleBuyMessage();
+}
+
+void DataManager::CheckUnlockGrid() {
+    const auto isMet = [this](const MatrixDate& row) { return GetRoleUnlockLevel(row.type) >= row.level; };
+    const int earned = kStartingCells + static_cast<int>(std::ranges::count_if(unlockGridCondition, isMet));
+    if (gridOpenNum >= earned) return;
+
+    Log::Info("unlockGrid");
+    SetGridOpenNum(earned);
+    UnlockGridEvent(GridOpenNumTotal());
+}
+
+void DataManager::SaveHelperMatrixCount() {
+    DataSave::SetDataCloud("HelperMatrix", helperMatrixCount);
+}
+
+void DataManager::UnlockHelperMatrix(int index) {
+    if (index < helperMatrixCount || index >= std::ssize(unlockHelperCondition)) return;
+    const UnlockHelperMessage& slot = unlockHelperCondition[index];
+    if (!CanPay(slot.priceType, slot.price)) return;
+
+    UseMoney(slot.priceType, slot.price);
+    ++helperMatrixCount;
+    SaveHelperMatrixCount();
+    UnlockHelperMatrixEvent(helperMatrixCount);
+}
+
+void DataManager::CheckUnlockRoleType(int clearedLevel) {
+    for (const RoleCardMessage& row : unlockRoleTypeCondition) {
+        if (row.level > clearedLevel) continue;
+        if (HerosConfig::IsHeroType(row.type)) {
+            if (GetHeroCardMessage(row.type).isUnlock) continue;
+            UnlockHeroEvent(row.type);
+            UnlockHero(row.type);
+        } else if (GetRoleUnlockLevel(row.type) == 0) {
+            BuyRecord(row.type).unlockLevel = 1;
+            UnlockLevelEvent(row.type, 1);
+            SetRoleCardNow({row.type, 1});
+            SaveRoleBuyMessage();
+        }
+    }
+}
+
+int DataManager::GetUnlockHeroTypeLevel(RoleType roleType) const {
+    const auto row = std::ranges::find(unlockRoleTypeCondition, roleType, &RoleCardMessage::type);
+    return HerosConfig::IsHeroType(roleType) && row != unlockRoleTypeCondition.end() ? row->level : -1;
+}
+
+std::vector<RoleType> DataManager::GetUnlockHeroTypeBySceneLevel(int level) const {
+    std::vector<RoleType> heroes;
+    for (const RoleCardMessage& row : unlockRoleTypeCondition) {
+        if (HerosConfig::IsHeroType(row.type) && row.level <= level) heroes.push_back(row.type);
+    }
+    return heroes;
+}
+
+}  // namespace tarvek

@@ -1,0 +1,107 @@
+#include "data/GameTime.h"
+
+#include "data/DataSave.h"
+#include "data/MyTools.h"
+#include "engine/core/WallClock.h"
+
+namespace tarvek {
+namespace {
+
+// Long enough for the first scene's listeners to have subscribed.
+constexpr float kFirstCheckDelay = 0.3f;
+// The end of the year 9999.
+constexpr std::int64_t kLatestTimeStamp = 253'402'300'799;
+
+// Unix time to the nearest unit; halves go to the even neighbour.
+std::int64_t UnixTime(double microsecondsPerUnit) {
+    const auto microseconds = static_cast<double>(Provided<WallClock>().UnixMicroseconds());
+    return Saturate<std::int64_t>(std::nearbyint(microseconds / microsecondsPerUnit));
+}
+
+}  // namespace
+
+void GameTime::DailyMessage::Describe(Fields& fields) {
+    fields("dateRecord", dateRecord);
+    fields("day", day);
+}
+
+void GameTime::Init() {
+    const std::int64_t now = TimeStamp();
+    const auto plausible = DataSave::Within<std::int64_t>(1, kLatestTimeStamp);
+
+    // Saved here because nothing else ever would, and an unreadable stamp would restart the shop's clock every run.
+    gameInitTimeStamp = now;
+    DataSave::Load("GameInitTimeStamp", gameInitTimeStamp, plausible);
+    DataSave::SetDataCloud("GameInitTimeStamp", gameInitTimeStamp);
+
+    DataSave::Load("FirstStartGame", firstStartGame);
+
+    offlineTimeStamp = now;
+    DataSave::Load("OfflineTime", offlineTimeStamp, plausible);
+
+    dailyData = {GetDateString(), 0};
+    DataSave::Load("DailyMessage", dailyData, [](DailyMessage& stored, const DailyMessage& fresh) {
+        if (stored.day < 0) stored.day = fresh.day;
+    });
+    if (dailyData.day == 0 || dailyData.dateRecord != GetDateString()) SaveDaily();
+}
+
+void GameTime::OnStart() {
+    MyTools::DelayDoSomething(this, kFirstCheckDelay, [this] {
+        CheckOfflineCoin();
+        CheckDaily();
+    });
+}
+
+void GameTime::OnFocus(bool hasFocus) {
+    if (hasFocus) {
+        CheckOfflineCoin();
+    } else {
+        SetOfflineTime();
+    }
+}
+
+std::int64_t GameTime::TimeStamp() {
+    return UnixTime(1e6);
+}
+
+std::int64_t GameTime::GetTimeStamp(int bflag) const {
+    return bflag == 1 ? TimeStamp() : UnixTime(1e3);
+}
+
+int GameTime::GetDateMessage(std::string_view type) const {
+    const LocalTime now = Provided<WallClock>().Local();
+    const std::pair<std::string_view, int> parts[] = {{"Year", now.year}, {"Month", now.month}, {"Day", now.day},
+        {"Week", now.weekday}, {"Hour", now.hour}, {"Minute", now.minute}};
+    for (const auto& [name, value] : parts) {
+        if (name == type) return value;
+    }
+    return -1;
+}
+
+std::string GameTime::GetDateString() const {
+    const LocalTime now = Provided<WallClock>().Local();
+    return fmt::format("{}/{}/{}", now.year, now.month, now.day);
+}
+
+void GameTime::SetOfflineTime() {
+    offlineTimeStamp = TimeStamp();
+    DataSave::SetDataCloud("OfflineTime", offlineTimeStamp);
+}
+
+void GameTime::CheckOfflineCoin() {
+    CheckOfflineCoinEvent(TimeStamp() - offlineTimeStamp);
+}
+
+void GameTime::CheckDaily() {
+    CheckDailyEvent();
+    if (nextDayFlag) NextDayEvent();
+}
+
+void GameTime::SaveDaily() {
+    dailyData = {GetDateString(), SaturatingAdd(dailyData.day, 1)};
+    DataSave::SetDataCloud("DailyMessage", dailyData);
+    nextDayFlag = true;
+}
+
+}  // namespace tarvek
