@@ -33,7 +33,8 @@ inline FieldHints IntToStringAttribute(int startIndex, std::vector<std::string> 
 
 namespace ConfigFileCreate {
 
-// Writes a table file into a folder below assets/tables. Without the authoring layer it does nothing.
+// Writes a table file below assets/tables, into the last folder that `folder` names. Without the authoring layer it
+// does nothing.
 void CreatLocalFile(std::string_view folder, std::string_view name, const FieldSource& table);
 
 }  // namespace ConfigFileCreate

@@ -68,8 +68,8 @@ DataManager::DataManager() {
                            {Staff, 3, 23},   {Staff, 6, 24},   {Staff, 9, 25}};
     // clang-format on
     unlockRoleTypeCondition = {{Archer, 3}, {Cavalry, 8}, {Sword, 25}, {Staff, 40}};
-    rewardGemMessage = {{3, 20}, {5, 20}, {8, 30}, {10, 30}, {15, 50}, {20, 50}, {25, 50}, {30, 70}, {34, 70},
-        {40, 70}, {44, 90}, {50, 90}, {60, 100}, {70, 100}, {80, 50}, {90, 50}, {100, 100}};
+    rewardGemMessage = {{3, 20},  {5, 20},  {8, 30},  {10, 30},  {15, 50},  {20, 50}, {25, 50}, {30, 70},  {34, 70},
+                        {40, 70}, {44, 90}, {50, 90}, {60, 100}, {70, 100}, {80, 50}, {90, 50}, {100, 100}};
 }
 
 void DataManager::Describe(Fields& fields) {

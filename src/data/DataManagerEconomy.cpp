@@ -21,8 +21,11 @@ constexpr int kCardLevelsBelowMost = 5;
 constexpr int kCardLevelsBelowLeast = 2;
 
 // For reaching level 1 of a kind; each further level pays three times the last.
-constexpr std::pair<RoleType, int> kBestLevelRewards[] = {
-    {RoleType::Shield, 100}, {RoleType::Archer, 300}, {RoleType::Cavalry, 900}, {RoleType::Sword, 2700}, {RoleType::Staff, 8100}};
+constexpr std::pair<RoleType, int> kBestLevelRewards[] = {{RoleType::Shield, 100},
+                                                          {RoleType::Archer, 300},
+                                                          {RoleType::Cavalry, 900},
+                                                          {RoleType::Sword, 2700},
+                                                          {RoleType::Staff, 8100}};
 constexpr float kBestLevelRewardGrowth = 3;
 
 // How much more a level pays than the one before it.

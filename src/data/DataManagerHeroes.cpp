@@ -11,7 +11,8 @@ namespace {
 
 template <class Cards>
 auto* LastCardOf(Cards& cards, RoleType type) {
-    const auto card = std::find_if(cards.rbegin(), cards.rend(), [type](const auto& each) { return each.type == type; });
+    const auto card =
+        std::find_if(cards.rbegin(), cards.rend(), [type](const auto& each) { return each.type == type; });
     return card == cards.rend() ? nullptr : &*card;
 }
 

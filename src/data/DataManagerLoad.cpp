@@ -30,7 +30,8 @@ void RepairBuyRecords(BuyRecords& records, const BuyRecords& fresh) {
         records[i].type = fresh[i].type;
         DataSave::AtLeast(0)(records[i].buyTime, fresh[i].buyTime);
         // The starting kind can never be locked, or there would be no card to draw.
-        DataSave::Within(fresh[i].unlockLevel, RolesConfig::Instance().MaxLevel())(records[i].unlockLevel, fresh[i].unlockLevel);
+        DataSave::Within(fresh[i].unlockLevel, RolesConfig::Instance().MaxLevel())(records[i].unlockLevel,
+                                                                                   fresh[i].unlockLevel);
     }
 }
 
@@ -100,7 +101,8 @@ void DataManager::LoadBoard() {
         DataSave::Within(kStartingCells, CellCount()));
     DataSave::Load("GridOpenAddNum", gridOpenAddNum, DataSave::AtLeast(0));
     DataSave::Load("GridMessage", matrixDateList, RepairBoard);
-    DataSave::Load("HelperMatrix", helperMatrixCount, DataSave::Within(0, static_cast<int>(unlockHelperCondition.size())));
+    DataSave::Load("HelperMatrix", helperMatrixCount,
+                   DataSave::Within(0, static_cast<int>(unlockHelperCondition.size())));
     outCoinList.assign(matrixDateList.size(), 0);
 }
 
@@ -110,7 +112,8 @@ void DataManager::LoadMoney() {
         DataSave::Load(money.name, Balance(static_cast<MoneyType>(money.value)), DataSave::AtLeast(0));
     }
     // Income is added without saving, up to twenty times a second.
-    MyTools::HeartBeat(this, [this] { SaveCoin(); }, kCoinSaveGap);
+    MyTools::HeartBeat(
+        this, [this] { SaveCoin(); }, kCoinSaveGap);
 }
 
 void DataManager::LoadLevels() {
@@ -127,7 +130,8 @@ void DataManager::LoadHeroCards() {
 
     // The board has the last word: a hero marked as on it, but lost from it, could never be placed again.
     for (HeroCardMessage& card : heroCardMessageList) {
-        card.inGrid = HerosConfig::IsHeroType(card.type) && std::ranges::count(matrixDateList, card.type, &MatrixDate::type) > 0;
+        card.inGrid =
+            HerosConfig::IsHeroType(card.type) && std::ranges::count(matrixDateList, card.type, &MatrixDate::type) > 0;
     }
 }
 

@@ -71,8 +71,9 @@ std::int64_t GameTime::GetTimeStamp(int bflag) const {
 
 int GameTime::GetDateMessage(std::string_view type) const {
     const LocalTime now = Provided<WallClock>().Local();
-    const std::pair<std::string_view, int> parts[] = {{"Year", now.year}, {"Month", now.month}, {"Day", now.day},
-        {"Week", now.weekday}, {"Hour", now.hour}, {"Minute", now.minute}};
+    const std::pair<std::string_view, int> parts[] = {{"Year", now.year}, {"Month", now.month},
+                                                      {"Day", now.day},   {"Week", now.weekday},
+                                                      {"Hour", now.hour}, {"Minute", now.minute}};
     for (const auto& [name, value] : parts) {
         if (name == type) return value;
     }

@@ -27,7 +27,8 @@ const HerosMessage& HerosMessage::Instance() {
 }
 
 HerosMessage::HerosMessage()
-    : herosMessage(LoadTable<HerosMessageList>(LanguageConfig::Instance().LocalTablePath("Config/HerosMessage")).herosMessage) {}
+    : herosMessage(
+          LoadTable<HerosMessageList>(LanguageConfig::Instance().LocalTablePath("Config/HerosMessage")).herosMessage) {}
 
 const HeroMessageData& HerosMessage::GetHeroMessage(RoleType type) const {
     const auto record = std::ranges::find(herosMessage, type, &HeroMessageData::type);

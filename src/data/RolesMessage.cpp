@@ -26,7 +26,8 @@ const RolesMessage& RolesMessage::Instance() {
 }
 
 RolesMessage::RolesMessage()
-    : rolesMessage(LoadTable<RolesMessageList>(LanguageConfig::Instance().LocalTablePath("Config/RolesMessage")).rolesMessage) {}
+    : rolesMessage(
+          LoadTable<RolesMessageList>(LanguageConfig::Instance().LocalTablePath("Config/RolesMessage")).rolesMessage) {}
 
 const RoleMessageData& RolesMessage::GetRoleMessage(RoleType type) const {
     const auto record = std::ranges::find(rolesMessage, type, &RoleMessageData::type);
