@@ -142,7 +142,6 @@ private:
     Ref<Node> addMoneyWindow;
     Ref<Node> addGridWindow;
     Ref<Node> offlineRewardWindow;
-    int offlineOfferCount = 0;
 
     Ref<Node> rewardTipsWindow;
     float rewardTipsDelayCloseTime = 0;

@@ -30,6 +30,10 @@ void RecordClick(std::string_view detail) {
     EventRecord::Instance()->EventRecordTD("ButtonClick", detail);
 }
 
+float CenteredOffset(std::size_t index, std::size_t count, float gap) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * gap;
+}
+
 std::string KindGlyph(RoleType kind) {
     return {static_cast<char>('a' + static_cast<int>(kind))};
 }

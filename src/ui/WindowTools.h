@@ -22,6 +22,9 @@ void BindButton(Node& root, std::string_view path, Owner owner, std::string deta
 
 void RecordClick(std::string_view detail);
 
+// Where item `index` of `count` stands in a row that is centred on 0.
+float CenteredOffset(std::size_t index, std::size_t count, float gap);
+
 // The character that the icon font draws as a soldier kind's symbol.
 std::string KindGlyph(RoleType kind);
 
