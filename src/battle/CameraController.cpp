@@ -25,7 +25,7 @@ constexpr Blend kBySpread{12, 30, 25, 50};
 CameraController::CameraController() : OrbitCamera({-20, 20}, 0.5f) {}
 
 void CameraController::OnCreate() {
-    DataManager::Instance().GridOpenLineChangeEvent.Add(this, &CameraController::FitRows);
+    DataManager::Instance()->GridOpenLineChangeEvent.Add(this, &CameraController::FitRows);
 }
 
 void CameraController::SetType(std::string_view type) {

@@ -106,10 +106,10 @@ void HeroMessageLink::SkillTap() {
 
 void HeroMessageLink::BeginSlowMotion() {
     Hero& hero = *linkRole;
-    ParticleMaker::Instance().Play("SkillTrigger", hero.Position() + kUp);
-    SoundPlayer::Instance().PlaySound(SoundType::EFFECT, "skilltrigger", 1);
-    SoundPlayer::Instance().PlaySound(SoundType::EFFECT, HerosMessage::Instance().GetHeroMessage(hero.roleType).sound,
-                                      kHeroVoiceVolume);
+    ParticleMaker::Instance()->Play("SkillTrigger", hero.Position() + kUp);
+    SoundPlayer::Instance()->PlaySound(SoundType::EFFECT, "skilltrigger", 1);
+    SoundPlayer::Instance()->PlaySound(SoundType::EFFECT, HerosMessage::Instance().GetHeroMessage(hero.roleType).sound,
+                                       kHeroVoiceVolume);
     ShowMask(true, kMaskInSeconds);
     hero.GetNode().SetLayerOfTree(LayerByName("SkillHero"));
 

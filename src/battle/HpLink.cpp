@@ -98,7 +98,7 @@ void HpLink::SetHp(float progress, int hp) {
     fill.Start(progress, kUpdateGap, Ease::InOutBack);
     const bool changed = std::abs(lastProgress - progress) >= kNoticeableChange;
     UpdateVisibility(changed);
-    if (DataManager::Instance().hpDamageDisplay) UpdateNumber(changed, hp);
+    if (DataManager::Instance()->hpDamageDisplay) UpdateNumber(changed, hp);
     lastProgress = progress;
 }
 

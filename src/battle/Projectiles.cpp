@@ -35,16 +35,16 @@ SoldierList UnitsInSphere(const Vec3& center, float radius, LayerMask layers, bo
 }
 
 void PlayPooledEffect(std::string_view name, const Vec3& position) {
-    Node* effect = PoolObject::Instance().GetObject(name);
+    Node* effect = PoolObject::Instance()->GetObject(name);
     if (!effect) return;
     effect->SetPosition(position);
     effect->SetLocalRotation(kNoRotation);
     effect->Get<ParticleSystem>().Play();
-    MyTools::DelayDoSomething(effect, kEffectSeconds, [effect] { PoolObject::Instance().HideObject(*effect); });
+    MyTools::DelayDoSomething(effect, kEffectSeconds, [effect] { PoolObject::Instance()->HideObject(*effect); });
 }
 
 void ShootArrow(Soldier& shooter, std::string_view pool, float speed) {
-    Node* arrow = PoolObject::Instance().GetObject(pool);
+    Node* arrow = PoolObject::Instance()->GetObject(pool);
     if (!arrow) return;
     const LayerMask enemies = EnemiesOf(shooter);
     arrow->Get<Bullet>().InitBullet(shooter, LayerMask::Named({"Ground"}) | enemies, enemies, "ArrowExplosion");
@@ -53,7 +53,7 @@ void ShootArrow(Soldier& shooter, std::string_view pool, float speed) {
 }
 
 void ThrowFireBall(Soldier& shooter, std::string_view pool, std::string_view explosion, float force) {
-    Node* ball = PoolObject::Instance().GetObject(pool);
+    Node* ball = PoolObject::Instance()->GetObject(pool);
     if (!ball) return;
     ball->SetPosition(shooter.Position() + kUp * kFireBallHeight);
     ball->Get<Bullet>().InitBullet(shooter, LayerMask::Named({"Ground"}), EnemiesOf(shooter), explosion);
@@ -89,7 +89,7 @@ void Bullet::OnPhysicsStep() {
         if (!explosionParticleName.empty()) PlayPooledEffect(explosionParticleName, position);
         AttackCheck();
     }
-    if (touching || position.y < kLostBelowHeight) PoolObject::Instance().HideObject(GetNode());
+    if (touching || position.y < kLostBelowHeight) PoolObject::Instance()->HideObject(GetNode());
 }
 
 void Bullet::AttackCheck() const {

@@ -19,7 +19,7 @@ constexpr float kGraveHeight = -2;
 constexpr float kRiseSeconds = 3;
 
 void PlayEffect(std::string_view sound, float volume) {
-    SoundPlayer::Instance().PlaySound(SoundType::EFFECT, sound, volume);
+    SoundPlayer::Instance()->PlaySound(SoundType::EFFECT, sound, volume);
 }
 
 }  // namespace
