@@ -135,6 +135,8 @@ public:
     // The clear area takes nothing: the first lesson needs its three units.
     bool lockClear = false;
     bool autoMergeFlag = false;
+    // Whether the automatic merge is running. It follows `autoMergeFlag` between two merges.
+    bool autoMergeUpdateFlag = false;
 
 private:
     enum class AutoMergeStatu { Idle, Move, Merge, Wait };
@@ -159,7 +161,6 @@ private:
     bool IsAutoMerging(const GridMessage& cell) const;
     void AutoMergeUpdate();
 
-    bool autoMergeUpdateFlag = false;
     GridMessage* autoMergeGridMessage = nullptr;
     GridMessage* autoMergeGridMessageTarget = nullptr;
     AutoMergeStatu autoMergeStatu = AutoMergeStatu::Idle;
