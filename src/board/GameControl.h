@@ -15,14 +15,14 @@ class MatrixMaker;
 
 // Drives the game scene: has the board built, takes the level from building through its waves to the result, and runs
 // the income and the recruiting. There is no way back to Wait but to load the scene again.
-class GameControl : public engine::Component {
+class GameControl : public Component {
 public:
     enum class GameStatu { Wait, Fight, NextWaiting, Finish };
 
     // Empty in a scene without one.
-    static engine::Ref<GameControl> Instance();
+    static Ref<GameControl> Instance();
 
-    void Describe(engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
@@ -70,12 +70,12 @@ public:
     void ReRollRole();
 
     // With a listener, this takes the place of the result. Its argument is whether the player won.
-    engine::Event<bool> GameFinishEvent;
-    engine::Event<> EnterRoleEvent;
-    engine::Event<> CoinEarnSpeedUpVideoEvent;
+    Event<bool> GameFinishEvent;
+    Event<> EnterRoleEvent;
+    Event<> CoinEarnSpeedUpVideoEvent;
 
-    engine::Ref<FightControl> fightControl;
-    engine::Ref<MatrixMaker> matrixMaker;
+    Ref<FightControl> fightControl;
+    Ref<MatrixMaker> matrixMaker;
     // How often the extra cell is ever offered.
     int gridOpenAddNumAskTimeLimit = 1;
 
@@ -108,6 +108,7 @@ private:
     void ShowResult();
     std::int64_t DefeatReward() const;
     void CheckAddGridOffer();
+    void SaveSpeedUpTime() const;
 
     GameStatu statu = GameStatu::Wait;
     int sceneInterstitialCount = 0;

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "data/Types.h"
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 class Node;
@@ -19,21 +17,22 @@ class Soldier;
 // ChangeMessage, which keeps the record, the units, the cell's label and the saved board in step.
 class GridMessage {
 public:
-    using Roles = std::vector<engine::Ref<Soldier>>;
+    using Roles = std::vector<Ref<Soldier>>;
 
     // A soldier cell shows its level as that many units, up to this.
     static constexpr int kMaxRoles = 9;
 
     // Where n units stand on a cell: the offsets of row n - 1. An offset's x runs along the world's -z, its y along x.
-    static const std::array<std::vector<engine::Vec2>, kMaxRoles> rolePositionRate;
+    static const std::array<std::vector<Vec2>, kMaxRoles> rolePositionRate;
 
-    GridMessage(int id, engine::Node& gridObj, int level, TeamEnum team, RoleType type, Roles roles, bool isHelper,
+    GridMessage(int id, Node& gridObj, int level, TeamEnum team, RoleType type, Roles roles, bool isHelper,
                 bool dataRecordFlag);
 
     // Compares what stands on the cells: side, kind and level.
     bool operator==(const GridMessage& other) const;
 
     bool IsEmpty() const { return type == RoleType::None; }
+    bool HoldsSoldiers() const;
     bool CheckMerge(const GridMessage& other) const;
 
     // Merge: `other`, which has passed CheckMerge, joins this cell. Returns the units left over, to be deleted.
@@ -49,7 +48,7 @@ public:
 
     // y * width + x within its grid.
     int id;
-    engine::Ref<engine::Node> gridObj;
+    Ref<Node> gridObj;
     int level;
     TeamEnum team;
     RoleType type;
@@ -60,6 +59,8 @@ public:
 
 private:
     Roles Absorb(GridMessage& other);
+    Roles TakeOver(const GridMessage& other);
+    void Swap(GridMessage& other);
     Roles Empty();
     void Refresh();
 };

@@ -6,18 +6,17 @@
 #include <vector>
 
 #include "data/Types.h"
-#include "engine/core/Math.h"
-
-namespace engine {
-class Fields;
-}
 
 namespace tarvek {
 
 inline constexpr int kEnemySize = 7;
+inline constexpr MatrixDate kEmptyEnemyCell{RoleType::None, 1};
 
 // Element [x][y] stands on enemy cell (x, y). Row y = 6 faces the player.
 using Formation = std::array<std::array<MatrixDate, kEnemySize>, kEnemySize>;
+
+// The sum of the powers of its cells.
+int FormationPower(const Formation& formation);
 
 // The waves of a fight, first to last, and the power listed for each.
 struct EnemyWaves {
@@ -41,7 +40,7 @@ public:
     // Throws a ContentError, which names the file, for a faulty table.
     static MatrixEnemyConfigList Load(const std::string& table);
 
-    void Describe(engine::Fields& fields);
+    void Describe(Fields& fields);
 
     void ClearMatrix();
     // Heroes are taken from a shuffled list of those available at this level, from `heroIndexOffset` on.
@@ -60,7 +59,7 @@ public:
     int subLevel = 0;
     Formation matrixEnemyList;
     // The least and the most cells to generate.
-    engine::Int2 enemyNum{0};
+    Int2 enemyNum{0};
     int enemyPowerBase = 0;
     BanRoleType banRole = BanRoleType::None;
     int enemyPower = 0;
@@ -68,7 +67,7 @@ public:
 
     int enemyNewLevel = 0;
     int enemyNewSubLevel = 0;
-    engine::Int2 enemyNewNum{0};
+    Int2 enemyNewNum{0};
     int enemyNewPower = 0;
     BanRoleType newBanRole = BanRoleType::None;
 
@@ -84,7 +83,7 @@ class MatrixEnemyConfig {
 public:
     static constexpr int enemySize = kEnemySize;
 
-    static MatrixEnemyConfig* Instance();
+    static const MatrixEnemyConfig& Instance();
 
     EnemyWaves GetMatrixEnemyList(int sceneLevel) const;
     // A wave lists its target power when it is generated, and the sum of its cells when it is read back.

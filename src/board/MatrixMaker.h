@@ -11,6 +11,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace tarvek {
 
@@ -20,14 +21,13 @@ class Soldier;
 // The formation board: the player's grid, the unseen grid that the enemy stands on, and the helper column. It makes
 // the units and hands them to the battle, and takes the pointer while the player builds. The battle switches its node
 // off.
-class MatrixMaker : public engine::Component {
+class MatrixMaker : public Component {
 public:
     using Cells = std::vector<GridMessage>;
 
-    void Describe(engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     // --- Building the board (MatrixMaker.cpp) ---
 
@@ -42,8 +42,7 @@ public:
 
     // Puts a unit on the first free cell. The player's side takes none once the fight has begun.
     bool AddGridRoles(TeamEnum team, RoleType type, int level, bool fullTips);
-    void AddGridRolesByPoint(TeamEnum team, RoleType type, int level, engine::Int2 point, bool haveParticle,
-                             bool isHelper);
+    void AddGridRolesByPoint(TeamEnum team, RoleType type, int level, Int2 point, bool haveParticle, bool isHelper);
     Soldier& CreateRole(RoleType type, TeamEnum team);
     Soldier& CreateHero(RoleType heroType, TeamEnum team);
 
@@ -66,16 +65,19 @@ public:
     // --- Dragging and merging (MatrixMakerInput.cpp) ---
 
     // The nearest shown cell within reach of a point, other than the held one; or null.
-    GridMessage* CheckClickCloseGrid(const engine::Vec3& point, Cells& list);
+    GridMessage* CheckClickCloseGrid(const Vec3& point, Cells& list);
     void ClearGridDisplay(bool isShow);
+    void SetClearGridAlpha(float alpha);
+    // Puts down at once every cell that is still moving, so that the units set off from their places.
+    void Settle();
 
     // A pair of cells that can merge, in either order; (-1, -1) or nothing when there is none.
-    engine::Int2 FindMergeGridIndex() const;
+    Int2 FindMergeGridIndex() const;
     std::optional<std::array<GridMessage*, 2>> FindMergeGridMessage();
-    // The occupied player cell of the lowest level, or null.
+    // The soldier cell of the lowest level, which is the cheapest to clear; or null.
     GridMessage* FindMinGridMessage();
-    // Unlike the searches above, this draws no random number.
-    bool CanMerge() const;
+    // No cell is free and nothing can merge.
+    bool IsJammed() const;
 
     // Starts or stops the automatic merge, as `autoMergeFlag` says.
     void InitAutoMerge();
@@ -96,27 +98,27 @@ public:
     bool CallHelperMatrixCheck() const;
 
     // After every merge, by hand or automatic.
-    engine::Event<> MergeEvent;
+    Event<> MergeEvent;
 
-    engine::Prefab gridObj;
+    Prefab gridObj;
     float gridDistance = 3.75f;
-    engine::Prefab gridHelperObj;
-    engine::Ref<engine::Node> gridHelperParent;
-    engine::Ref<FightControl> fightControl;
+    Prefab gridHelperObj;
+    Ref<Node> gridHelperParent;
+    Ref<FightControl> fightControl;
     // From the player's grid to the enemy's, and from one wave to the next.
     float playerEnemyDistance = 30;
     // How far from a cell's centre a press or a drop still counts.
     float clickGridDistance = 3;
     float gridHeight = 0.1f;
-    engine::Ref<engine::Node> clearGrid;
+    Ref<Node> clearGrid;
     // A cell at rest, and while it is held.
-    std::array<engine::Picture, 2> gridPic;
+    std::array<Picture, 2> gridPic;
 
     int playerGridActiveNum = 25;
     // Cell ids in the order in which they open.
     std::vector<int> playerGridPosition;
-    engine::Int2 size{0};
-    engine::Int2 enemySize{0};
+    Int2 size{0};
+    Int2 enemySize{0};
     // Each indexed by cell id.
     Cells gridList_Player;
     Cells gridList_Enemy;
@@ -141,11 +143,15 @@ public:
 private:
     enum class AutoMergeStatu { Idle, Move, Merge, Wait };
 
-    engine::Vec3 HomePosition(const GridMessage& cell) const;
+    Vec3 HomePosition(const GridMessage& cell) const;
+    Cells& CellsOf(TeamEnum team) { return team == TeamEnum::Enemy ? gridList_Enemy : gridList_Player; }
+    Int2 SizeOf(TeamEnum team) const { return team == TeamEnum::Enemy ? enemySize : size; }
     void BuildGrid(TeamEnum team);
+    void PlaceFormation(TeamEnum team, const Formation& formation);
+    GridMessage* FirstFreeCell(TeamEnum team);
     void SetEnemyWaves(EnemyWaves waves);
     void ClearCell(GridMessage& cell);
-    Soldier& CreateUnit(const engine::Prefab& model, TeamEnum team);
+    Soldier& CreateUnit(const Prefab& model, TeamEnum team);
     void MatchHeroMarks();
     void UpdateGridOpenLine(int lines);
 
@@ -154,12 +160,16 @@ private:
     void GridDrag();
     void GridRelease();
     void DropOnClearArea(GridMessage& held);
-    void LetGo();
     void MergeCells(GridMessage& target, GridMessage& source);
     void SlideHome(GridMessage& cell);
-    std::optional<engine::Int2> FirstMergePair() const;
+    void Slide(GridMessage& cell, const Vec3& localPosition);
+    std::optional<Int2> FirstMergePair() const;
     bool IsAutoMerging(const GridMessage& cell) const;
     void AutoMergeUpdate();
+
+    void ShowHelperPrice(Node& lock, int slot) const;
+
+    Tween clearGridFade;
 
     GridMessage* autoMergeGridMessage = nullptr;
     GridMessage* autoMergeGridMessageTarget = nullptr;

@@ -1,11 +1,13 @@
 #include "tutorial/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "tutorial/TutorialControl.h"
+#include "tutorial/TutorialUI.h"
 
 namespace tarvek {
 
 void RegisterTutorialComponents(engine::ComponentRegistry& registry) {
-    registry.Add<>();
+    registry.Add<TutorialControl, TutorialUI>();
 }
 
 }  // namespace tarvek

@@ -114,6 +114,25 @@ def bubble():
     return p
 
 
+def bubble_tail():
+    """Lies across a bubble's edge, half on it."""
+    p = Picture(72, 60)
+    p.fill(polygon([(2, 21), (70, 21), (36, 60)]), INK)
+    p.fill(polygon([(2, 14), (70, 14), (36, 53)]), GOLD[2])
+    p.fill(polygon([(6, 6), (66, 6), (36, 41)]), PARCHMENT[1])
+    return p
+
+
+def focus():
+    """The glowing frame around a hole in the tutorial's mask. The hole's edge is 28 in."""
+    p = Picture(160, 160, (64, 64, 64, 64))
+    for width in (44, 34, 24):
+        p.line(p.inset(25, 14), GOLD[1], width, 0.14)
+    p.cord(p.inset(25, 14), GOLD[1], 8, 2, DEEP_GOLD)
+    p.line(p.inset(25, 14), CREAM, 2.5)
+    return p
+
+
 def tag(cloth):
     p = Picture(120, 56, (28, 0, 28, 0))
     p.solid(polygon([(16, 4), (104, 4), (116, 28), (104, 52), (16, 52), (4, 28)]), cloth, 3)
@@ -146,6 +165,8 @@ def pictures():
     yield "banner", banner()
     yield "divider", divider()
     yield "bubble", bubble()
+    yield "bubble_tail", bubble_tail()
+    yield "focus", focus()
     yield "tag", tag(VERMILION)
     yield "tag_white", tag(NEUTRAL)
     yield "white", plain()

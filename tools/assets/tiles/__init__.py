@@ -1,7 +1,8 @@
 """The pictures that lie on the ground while the player builds: the cells and the clear area."""
 
 from skin import PICTURES
-from skin.motifs import fret, spiral
+from skin.icons import waste_bin
+from skin.motifs import fret
 from skin.palette import AMBER, BLACK, CREAM, GOLD, INK, JADE, LACQUER, WHITE
 from skin.svg import Picture, box, circle
 
@@ -30,8 +31,8 @@ def clear_area():
     p.line(p.inset(8, 42), GOLD[1], 5)
     dashes = "".join(f"M{x} 28h22M{x} 228h22" for x in range(69, 570, 40))
     p.line(dashes, CREAM, 6, 0.75)
-    for _ in p.sides(320, 128):
-        p.line(spiral(274, -58, 20) + spiral(274, 58, 20, -1.4, -20), GOLD[1], 5, 0.8)
+    with p.at(36, 51, 1.2):
+        waste_bin(p)
     return p
 
 

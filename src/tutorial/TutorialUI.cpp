@@ -1,0 +1,154 @@
+#include "tutorial/TutorialUI.h"
+
+#include <algorithm>
+
+#include "data/LanguageConfig.h"
+#include "engine/widgets/Widgets.h"
+#include "ui/WindowTools.h"
+
+namespace tarvek {
+namespace {
+
+const std::array<Vec2, 4> kMaskDirections{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
+// How far the frame stands out from the hole, on both sides together.
+constexpr float kHoleFramePadding = 56;
+
+// Where the finger and the message go, as fractions of a highlight's size from its centre.
+const Vec2 kFingerPlace{0.2f, -0.1f};
+const Vec2 kMessagePlace{-0.15f, 0.6f};
+
+constexpr float kBubblePadding = 80;
+constexpr float kBubbleTailLength = 30;
+// The least room between a bubble and the screen's edge, and between its tail and its corner.
+constexpr float kBubbleMargin = 20;
+constexpr float kTailMargin = 70;
+
+// Latin text has several times as many characters to type.
+constexpr std::array<float, 2> kEnglishTypingSpeeds{55, 60};
+constexpr float kEnglishLinePause = 0.3f;
+constexpr float kEnglishLineSpacing = 40;
+
+// A bubble stands above its node, pushed sideways as far as it must to stay on the screen. With no room above it
+// hangs below, `drop` lower down, which is the other side of what it speaks of.
+void ShowBubble(Node& bubble, const std::string& message, Vec2 point, float drop) {
+    bubble.SetLocalPosition({point, 0});
+    Label& label = bubble.Get<Label>("Label");
+    label.SetText(message);
+    const Vec2 size = label.Size() + kBubblePadding;
+    bubble.Get<Sprite>("BackGround").SetSize(size);
+
+    const Rect screen = WidgetRoot::ScreenRect();
+    const float room = std::max(0.0f, screen.max.x - kBubbleMargin - size.x / 2);
+    const float shift = std::clamp(point.x, -room, room) - point.x;
+    const bool below = point.y + kBubbleTailLength + size.y + kBubbleMargin > screen.max.y;
+    const float away = below ? -1 : 1;
+    const float edge = (below ? -drop : 0) + away * kBubbleTailLength;
+
+    for (const char* part : {"Label", "BackGround"}) {
+        bubble.Get(part).SetLocalPosition({shift, edge + away * size.y / 2, 0});
+    }
+    const float tailRoom = std::max(0.0f, size.x / 2 - kTailMargin);
+    Node& tail = bubble.Get("Tail");
+    tail.SetLocalPosition({std::clamp(0.0f, shift - tailRoom, shift + tailRoom), edge, 0});
+    tail.Get<Sprite>().flipY = below;
+}
+
+}  // namespace
+
+void TutorialUI::Describe(Fields& fields) {
+    fields("window", window);
+    fields("maskWindow", maskWindow);
+    fields("maskList", maskList);
+    fields("holeFrame", holeFrame);
+    fields("triggerButton", triggerButton);
+    fields("fingerTrigger", fingerTrigger);
+    fields("messagePop", messagePop);
+    fields("fingerScene", fingerScene);
+    fields("messageScene", messageScene);
+    fields("firstFightWindow", firstFightWindow);
+}
+
+void TutorialUI::OnStart() {
+    SetText(*firstFightWindow, "Label1", Localized("Tutorial", "FirstFight_Label1"));
+    SetText(*firstFightWindow, "Label2", Localized("Tutorial", "FirstFight_Label2"));
+    if (LanguageConfig::Instance().Language() != LanguageType::English) return;
+
+    for (std::size_t i = 0; i < kEnglishTypingSpeeds.size(); ++i) {
+        Node& caption = firstFightWindow->Get(fmt::format("Label{}", i + 1));
+        caption.Get<Typewriter>().charactersPerSecond = kEnglishTypingSpeeds[i];
+        caption.Get<Typewriter>().newLinePause = kEnglishLinePause;
+        caption.Get<Label>().style.lineSpacing = kEnglishLineSpacing;
+    }
+}
+
+void TutorialUI::OpenTrigger(const Highlight& highlight) {
+    if (triggerOpenFlag) return;
+    triggerOpenFlag = true;
+    pendingHide.Kill();
+
+    const auto& [haveItem, center, size, message, action, autoClose] = highlight;
+    FadeWindow(true, *window);
+    SetMask(haveItem.mask, center, size);
+
+    fingerTrigger->SetActive(haveItem.finger);
+    fingerTrigger->SetLocalPosition({center + kFingerPlace * size, 0});
+
+    messagePop->SetActive(haveItem.message);
+    ShowBubble(*messagePop, message, center + kMessagePlace * size, 2 * kMessagePlace.y * size.y);
+
+    triggerButton->SetActive(haveItem.clickArea);
+    triggerButton->SetLocalPosition({center, 0});
+    triggerButton->Get<TapArea>().SetSize(size);
+    BindButton(*triggerButton, "", this, [this, action = action, autoClose = autoClose] {
+        triggerButton->SetActive(false);
+        if (autoClose) CloseTrigger();
+        if (action) action();
+    });
+}
+
+void TutorialUI::UpdateTrigger(const Highlight& highlight) {
+    triggerOpenFlag = false;
+    OpenTrigger(highlight);
+}
+
+void TutorialUI::CloseTrigger() {
+    if (!triggerOpenFlag) return;
+    triggerOpenFlag = false;
+    FadeWindow(false, *window);
+    triggerButton->SetActive(false);
+    pendingHide = Delay(this, 0.01f, [this] {
+        SetMask(false);
+        fingerTrigger->SetActive(false);
+        messagePop->SetActive(false);
+    });
+}
+
+void TutorialUI::SetMask(bool isShow, Vec2 triggerCenter, Vec2 triggerSize) {
+    FadeWindow(isShow, *maskWindow);
+    if (!isShow) return;
+
+    const Vec2 hole{RoundToInt(triggerSize.x), RoundToInt(triggerSize.y)};
+    for (std::size_t i = 0; i < maskList.size(); ++i) {
+        const Vec2 direction = kMaskDirections[i];
+        Node& piece = *maskList[i];
+        Sprite& shade = piece.Get<Sprite>();
+        if (direction.y != 0) shade.SetWidth(hole.x);
+        piece.SetLocalPosition({triggerCenter + hole * 0.5f * direction, 0});
+        piece.Get<TapArea>().SetCenter(shade.Size() * 0.5f * direction);
+        piece.Get<TapArea>().SetSize(shade.Size());
+    }
+    holeFrame->SetLocalPosition({triggerCenter, 0});
+    holeFrame->Get<Sprite>().SetSize(hole + kHoleFramePadding);
+}
+
+void TutorialUI::SetMessageScene(const std::string& message, Vec2 point) {
+    messageScene->SetActive(!message.empty());
+    ShowBubble(*messageScene, message, point, 0);
+}
+
+void TutorialUI::FirstFightDisplay(bool isShow, int index) {
+    FadeWindow(isShow, *firstFightWindow);
+    firstFightWindow->Get(fmt::format("Label{}", index)).SetActive(isShow);
+}
+
+}  // namespace tarvek

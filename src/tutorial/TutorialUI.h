@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/Types.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+
+namespace tarvek {
+
+// What the tutorial shows over the game: a highlight around one control, a free finger and bubble for the standing
+// hints, and the captions of the first fight. It decides nothing. Every point and size is in the space of `window`.
+class TutorialUI : public Component {
+public:
+    // Which parts a highlight has.
+    struct Items {
+        bool mask = true;
+        bool finger = true;
+        bool message = true;
+        bool clickArea = true;
+    };
+
+    struct Highlight {
+        Items haveItem;
+        Vec2 center{0};
+        Vec2 size{0};
+        std::string message;
+        // Run by a tap on the click area, which then goes; the rest stays unless `autoClose` is set.
+        Action action;
+        bool autoClose = false;
+    };
+
+    void Describe(Fields& fields) override;
+    void OnStart() override;
+
+    Vec3 ToLocalPosition(const Vec3& worldPoint) const { return window->ToLocal(worldPoint); }
+
+    // Ignored while a highlight is open.
+    void OpenTrigger(const Highlight& highlight);
+    // Takes the place of an open highlight.
+    void UpdateTrigger(const Highlight& highlight);
+    void CloseTrigger();
+    bool IsTriggerOpen() const { return triggerOpenFlag; }
+
+    // The mask swallows every tap outside the hole.
+    void SetMask(bool isShow, Vec2 triggerCenter = {}, Vec2 triggerSize = {});
+    void SetMessageScene(const std::string& message, Vec2 point);
+    // `index` is 1 for the caption before the fight, and 2 for the one after it.
+    void FirstFightDisplay(bool isShow, int index);
+
+    Ref<Node> fingerScene;
+
+private:
+    Ref<Node> window;
+    Ref<Node> maskWindow;
+    // Left, right, above and below the hole.
+    std::array<Ref<Node>, 4> maskList;
+    Ref<Node> holeFrame;
+    Ref<Node> triggerButton;
+    Ref<Node> fingerTrigger;
+    Ref<Node> messagePop;
+    Ref<Node> messageScene;
+    Ref<Node> firstFightWindow;
+
+    bool triggerOpenFlag = false;
+    Tween pendingHide;
+};
+
+}  // namespace tarvek
