@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "data/DataSave.h"
 #include "engine/core/RunState.h"
 
