@@ -20,7 +20,7 @@ namespace {
 
 std::vector<MatrixDate> EnemyCells(int sceneLevel) {
     std::vector<MatrixDate> cells;
-    for (const Formation& wave : MatrixEnemyConfig::Instance()->GetMatrixEnemyList(sceneLevel).formations) {
+    for (const Formation& wave : MatrixEnemyConfig::Instance().GetMatrixEnemyList(sceneLevel).formations) {
         for (const auto& column : wave) cells.insert(cells.end(), column.begin(), column.end());
     }
     return cells;
