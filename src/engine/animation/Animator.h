@@ -46,13 +46,15 @@ public:
     void OnAnimate() override;
 
 private:
+    using Parameter = std::pair<std::string, float>;
+
     AnimatorState StateNamed(std::string_view name) const;
     void Enter(std::string_view state, float fade);
     void TakeTrigger();
 
     AnimatorState current;
     std::string trigger;
-    std::vector<std::pair<std::string, float>> floats;
+    std::vector<Parameter> floats;
     float speed = 1;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/animation/AnimationPlayer.h"
 
@@ -32,7 +31,9 @@ public:
     void OnAnimate() override;
 
 private:
-    std::vector<std::pair<const Clip*, float>> speeds;
+    float SpeedOf(const Clip* clip) const;
+
+    std::map<const Clip*, float> speeds;
     const Clip* queued = nullptr;
     float queuedFade = 0;
 };

@@ -106,15 +106,17 @@ private:
     struct Flight;
 
     void Start();
-    void Emit(double from, double to);
+    bool IsHeldBack() const;
+    void EmitUpTo(double moment);
     void EmitAlongPath(float seconds);
     void Spawn(double birth, const Vec3& origin);
-    Flight Follow(const Particle& particle, const Vec3& origin, const Quat& orientation, float scale) const;
+    Flight Follow(const Particle& particle, const Mat4& placement, float scale) const;
+    void AddPicture(DrawList& list, const Rect& uv, const Flight& flight) const;
 
     std::vector<Particle> particles;
     double clock = 0;
     double startedAt = 0;  // when the first pass begins, after the delay
-    double emittedUpTo = 0;
+    double emittedUpTo = 0;  // in seconds from `startedAt`
     bool emitting = false;
     bool hasLastPosition = false;
     Vec3 lastPosition{0};

@@ -30,7 +30,10 @@ public:
     void Collect(DrawList& list) const override;
 
 private:
+    void PlaceJoints(const Mat4& placement, std::span<Mat4> placements) const;
+
     mutable const Model* loaded = nullptr;
+    mutable ModelFile loadedFrom;
 };
 
 }  // namespace engine

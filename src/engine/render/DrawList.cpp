@@ -1,0 +1,195 @@
+#include "engine/render/DrawList.h"
+
+#include <tuple>
+
+#include <glm/matrix.hpp>
+
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShadowHeight = 0.04f;
+constexpr Color kShadowColor{0.07f, 0.09f, 0.20f, 0.42f};
+
+struct ShadowPicture {
+    ShadowPicture() {
+        constexpr int kSide = 32;
+        Image image(Int2{kSide});
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const float distance = glm::length((Vec2{x, y} + 0.5f) * (2.0f / kSide) - 1.0f);
+                image.Set(x, y, Pixel::Of(kWhite.WithAlpha(1 - glm::smoothstep(0.45f, 1.0f, distance))));
+            }
+        }
+        part = Atlas::Add(image);
+    }
+
+    ImagePart part;
+};
+
+}  // namespace
+
+View View::Through(const Camera& camera) {
+    const Quat rotation = camera.GetNode().Rotation();
+    return {.viewProjection = camera.ViewProjection(),
+            .position = camera.GetNode().Position(),
+            .right = rotation * kRight,
+            .up = rotation * kUp,
+            .forward = rotation * kForward,
+            .perspective = true,
+            .pixelsPerUnit = static_cast<float>(Screen::Height()) / 2 / camera.HalfExtent().y};
+}
+
+Mat4 View::Facing(const Mat4& placement) const {
+    return {Vec4{right * glm::length(placement[0]), 0}, Vec4{up * glm::length(placement[1]), 0},
+            Vec4{forward * glm::length(placement[2]), 0}, placement[3]};
+}
+
+float LargestScale(const Mat4& placement) {
+    return std::sqrt(std::max({glm::dot(placement[0], placement[0]), glm::dot(placement[1], placement[1]),
+                               glm::dot(placement[2], placement[2])}));
+}
+
+void DrawList::Reset(const View& newView) {
+    view = newView;
+    const Mat4 rows = glm::transpose(view.viewProjection);
+    const Vec4 sides[] = {rows[0], -rows[0], rows[1], -rows[1], -rows[2]};
+    for (std::size_t i = 0; i < std::size(planes); ++i) {
+        const Vec4 plane = rows[3] + sides[i];
+        planes[i] = plane / glm::length(Vec3{plane});
+    }
+
+    std::erase_if(batches, [](const Batch& batch) { return batch.instances.empty(); });
+    for (Batch& batch : batches) batch.instances.clear();
+    joints.clear();
+    runs.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+bool DrawList::Sees(const Vec3& center, float radius) const {
+    return std::ranges::all_of(planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4{center, 1}) >= -radius; });
+}
+
+bool DrawList::Sees(const Bounds& box, const Mat4& placement) const {
+    return std::ranges::all_of(planes, [&](const Vec4& worldPlane) {
+        const Vec4 plane = worldPlane * placement;
+        return glm::dot(plane, Vec4{box.Center(), 1}) >= -glm::dot(glm::abs(Vec3{plane}), box.HalfSize());
+    });
+}
+
+DrawList::Batch& DrawList::BatchFor(const Model& model, const ModelPart& part, const Material& material,
+                                    bool transparent) {
+    const bool unlit = part.unlit || material.unlit;
+    for (Batch& batch : batches) {
+        if (batch.part == &part && batch.unlit == unlit && batch.transparent == transparent &&
+            batch.additive == material.additive && batch.texture == material.texture) {
+            return batch;
+        }
+    }
+    return batches.emplace_back(Batch{&model, &part, material.texture, unlit, transparent, material.additive});
+}
+
+void DrawList::AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,
+                        std::span<const Mat4> jointPlacements) {
+    if (color.a <= 0 || jointPlacements.size() != model.joints.size()) return;
+    const Instance instance{PackedMatrix::Of(placement),
+                            {Vec3{color.r, color.g, color.b} * material.brightness, color.a},
+                            static_cast<float>(joints.size()),
+                            view.DepthOf(Vec3{placement[3]})};
+    for (const Mat4& joint : jointPlacements) joints.push_back(PackedMatrix::Of(joint));
+
+    for (const ModelPart& part : model.parts) {
+        if (!model.IsFigure() && !Sees(part.bounds, placement)) continue;
+        const bool transparent = part.transparent || material.additive || color.a < 1;
+        BatchFor(model, part, material, transparent).instances.push_back(instance);
+    }
+}
+
+void DrawList::AddShadow(const Vec3& center, float radius, float strength) {
+    if (!view.perspective || strength <= 0) return;
+    const ImagePart& blob = RunLocal<ShadowPicture>().part;
+    if (runs.empty() || runs.back().order != kShadowOrder || runs.back().image != blob.image) {
+        BeginRun(blob.image, kShadowOrder, view.position);
+    }
+    AddQuad(blob.uv, {center.x, kShadowHeight, center.z}, kRight * radius, kForward * radius,
+            Premultiply(kShadowColor.WithAlpha(kShadowColor.a * strength)));
+}
+
+void DrawList::BeginRun(const std::shared_ptr<const Image>& image, int order, const Vec3& center, bool onTop) {
+    const float depth = view.DepthOf(center);
+    runs.push_back({image, order, std::isnan(depth) ? 0 : depth, onTop, indices.size(), 0});
+}
+
+void DrawList::AddTriangle(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
+    for (const FlatVertex& corner : {a, b, c}) {
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+        vertices.push_back(corner);
+    }
+    runs.back().indexCount += 3;
+}
+
+void DrawList::AddQuad(const Rect& uv, const Vec3& center, const Vec3& across, const Vec3& upward, Pixel color) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {{center - across + upward, uv.min, color},
+                                     {center + across + upward, {uv.max.x, uv.min.y}, color},
+                                     {center + across - upward, uv.max, color},
+                                     {center - across - upward, {uv.min.x, uv.max.y}, color}});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    runs.back().indexCount += 6;
+}
+
+void DrawList::AddLine(const Vec3& from, const Vec3& to, float width, Pixel color) {
+    const Vec3 middle = (from + to) * 0.5f;
+    const Vec3 across = Normalize(glm::cross(to - from, view.DirectionTo(middle)));
+    AddQuad(Atlas::White().uv, middle, across * (width / 2), to - middle, color);
+}
+
+void DrawList::Sort() {
+    // Solid things go near to far, and figures before the textured ground they hide, so that few pixels are shaded
+    // twice.
+    const auto rank = [](const Batch& batch) {
+        return std::tuple(batch.transparent, !batch.model->IsFigure(), !batch.part->texture.empty());
+    };
+    std::ranges::stable_sort(batches, {}, rank);
+    for (Batch& batch : batches) {
+        const float sign = batch.transparent ? -1 : 1;
+        std::ranges::stable_sort(batch.instances, {}, [sign](const Instance& one) { return one.depth * sign; });
+    }
+
+    std::ranges::stable_sort(runs, {}, [](const Run& run) { return std::tuple(run.onTop, run.order, -run.depth); });
+    sortedIndices.clear();
+    for (Run& run : runs) {
+        const auto first = indices.begin() + static_cast<std::ptrdiff_t>(run.firstIndex);
+        run.firstIndex = sortedIndices.size();
+        sortedIndices.insert(sortedIndices.end(), first, first + static_cast<std::ptrdiff_t>(run.indexCount));
+    }
+    indices.swap(sortedIndices);
+}
+
+Rect DrawList::Extent() const {
+    Rect extent{Vec2{kInfinity}, Vec2{-kInfinity}};
+    const auto cover = [&](const Vec3& point) {
+        const Vec4 clip = view.viewProjection * Vec4{point, 1};
+        const Vec2 seen = Vec2{clip} / std::max(clip.w, 0.001f);
+        extent = {glm::min(extent.min, seen), glm::max(extent.max, seen)};
+    };
+    const auto coverBox = [&](const Bounds& box, const PackedMatrix& placement) {
+        for (int i = 0; i < 8 && !box.IsEmpty(); ++i) cover(placement.Apply(box.Corner(i)));
+    };
+
+    for (const FlatVertex& vertex : vertices) cover(vertex.position);
+    for (const Batch& batch : batches) {
+        for (const Instance& instance : batch.instances) {
+            if (!batch.model->IsFigure()) coverBox(batch.part->bounds, instance.placement);
+            auto slot = static_cast<std::size_t>(instance.firstJoint);
+            for (const Joint& joint : batch.model->joints) coverBox(joint.bounds, joints[slot++]);
+        }
+    }
+    return extent;
+}
+
+}  // namespace engine

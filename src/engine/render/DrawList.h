@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Model.h"
+#include "engine/render/Pictures.h"
+
+namespace engine {
+
+class Camera;
+
+// Where a picture is taken from.
+struct View {
+    Mat4 viewProjection{1};
+    Vec3 position{0};
+    Vec3 right{1, 0, 0};
+    Vec3 up{0, 1, 0};
+    Vec3 forward{0, 0, 1};
+    bool perspective = false;
+    float pixelsPerUnit = 1;  // with perspective, at distance 1
+
+    static View Through(const Camera& camera);
+
+    float DepthOf(const Vec3& point) const { return glm::dot(point - position, forward); }
+    float PixelsPerUnitAt(const Vec3& point) const {
+        return perspective ? pixelsPerUnit / std::max(DepthOf(point), 1.0f) : pixelsPerUnit;
+    }
+    Vec3 DirectionTo(const Vec3& point) const { return perspective ? Normalize(point - position) : forward; }
+    // The same place and scale, turned square to the viewer.
+    Mat4 Facing(const Mat4& placement) const;
+};
+
+// The top three rows of a placement matrix, as the shaders read it.
+struct PackedMatrix {
+    Vec4 rows[3];
+
+    static PackedMatrix Of(const Mat4& m) {
+        return {{{m[0].x, m[1].x, m[2].x, m[3].x}, {m[0].y, m[1].y, m[2].y, m[3].y}, {m[0].z, m[1].z, m[2].z, m[3].z}}};
+    }
+    Vec3 Apply(const Vec3& point) const {
+        const Vec4 p{point, 1};
+        return {glm::dot(rows[0], p), glm::dot(rows[1], p), glm::dot(rows[2], p)};
+    }
+};
+
+// The colour is multiplied by its alpha, so that light to be added is simply a colour with alpha 0, and covering and
+// glowing things share a draw call.
+struct FlatVertex {
+    Vec3 position;
+    Vec2 uv;
+    Pixel color;
+};
+
+inline Pixel Premultiply(const Color& color, bool additive = false) {
+    const float alpha = Clamp01(color.a);
+    return Pixel::Of({color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha});
+}
+
+// What one view shows in one frame, gathered from drawables without GL: models in batches of instances, and flat
+// transparent triangles in runs that are sorted before drawing.
+class DrawList {
+public:
+    static constexpr int kShadowOrder = -1;
+
+    struct Instance {
+        PackedMatrix placement;
+        Vec4 color;
+        float firstJoint;
+        float depth;
+    };
+    struct Batch {
+        const Model* model;
+        const ModelPart* part;
+        Picture texture;
+        bool unlit;
+        bool transparent;
+        bool additive;
+        std::vector<Instance> instances;
+    };
+    struct Run {
+        std::shared_ptr<const Image> image;
+        int order;
+        float depth;
+        bool onTop;
+        std::size_t firstIndex;
+        std::size_t indexCount;
+    };
+
+    // Empties the list and keeps its memory.
+    void Reset(const View& newView);
+    const View& GetView() const { return view; }
+
+    bool Sees(const Vec3& center, float radius) const;
+    bool Sees(const Bounds& box, const Mat4& placement) const;
+
+    // A figure needs the world placement of each of its joints.
+    void AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,
+                  std::span<const Mat4> jointPlacements = {});
+    void AddShadow(const Vec3& center, float radius, float strength);
+
+    // The triangles that follow are of this image, and are sorted as one thing that stands at `center`.
+    void BeginRun(const std::shared_ptr<const Image>& image, int order, const Vec3& center, bool onTop = false);
+    void AddTriangle(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c);
+    // `across` and `upward` lead from the centre to the middles of the picture's right and top edges.
+    void AddQuad(const Rect& uv, const Vec3& center, const Vec3& across, const Vec3& upward, Pixel color);
+    // A plain band that faces the viewer; the run must be of the atlas's white.
+    void AddLine(const Vec3& from, const Vec3& to, float width, Pixel color);
+
+    // Puts everything in the order in which it is to be drawn.
+    void Sort();
+    // What the content covers, in clip space without depth.
+    Rect Extent() const;
+
+    const std::vector<Batch>& Batches() const { return batches; }
+    const std::vector<PackedMatrix>& Joints() const { return joints; }
+    const std::vector<Run>& Runs() const { return runs; }
+    const std::vector<FlatVertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+
+private:
+    Batch& BatchFor(const Model& model, const ModelPart& part, const Material& material, bool transparent);
+
+    View view;
+    Vec4 planes[5];
+    std::vector<Batch> batches;
+    std::vector<PackedMatrix> joints;
+    std::vector<Run> runs;
+    std::vector<FlatVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> sortedIndices;
+};
+
+// The largest stretch along the matrix's axes.
+float LargestScale(const Mat4& placement);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Clip.h"
+#include "engine/core/Assets.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// A box along the axes; empty until it is grown.
+struct Bounds {
+    Vec3 min{kInfinity};
+    Vec3 max{-kInfinity};
+
+    void Grow(const Vec3& point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    bool IsEmpty() const { return min.x > max.x; }
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 HalfSize() const { return (max - min) * 0.5f; }
+    // From 0 to 7.
+    Vec3 Corner(int i) const { return {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z}; }
+};
+
+struct ModelVertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0};
+    Pixel color{255, 255, 255, 255};
+    float joint = 0;
+};
+
+// Triangles of one material. Their fronts are wound clockwise.
+struct ModelPart {
+    std::vector<ModelVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    Bounds bounds;
+    std::string texture;  // the bytes of a picture file, decoded only for drawing
+    bool repeatTexture = false;
+    bool unlit = false;
+    bool transparent = false;
+    bool doubleSided = false;
+};
+
+struct Joint {
+    std::string name;
+    int parent = -1;  // always earlier in the list
+    JointPose rest;
+    Bounds bounds;  // of its vertices
+};
+
+// A model in game space. One with joints is a figure: each of its vertices follows one joint and is given in that
+// joint's space.
+struct Model {
+    static constexpr std::size_t kMostJoints = 64;
+
+    std::string name;
+    std::vector<ModelPart> parts;
+    std::vector<Joint> joints;
+    std::vector<Clip> clips;
+    Bounds bounds;  // at rest
+
+    bool IsFigure() const { return !joints.empty(); }
+};
+
+// Loads a model on first use and keeps it for the run. Throws a ContentError that names the file.
+const Model& LoadModel(const ModelFile& file);
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/render/Pictures.h"
+
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Diagnostics.h"
+#include "engine/core/RunState.h"
+#include "engine/input/Screen.h"
+
+namespace engine::Pictures {
+namespace {
+
+// An SVG is rasterised at the scales 2^(step / kStepsPerDoubling).
+constexpr float kStepsPerDoubling = 4;
+constexpr float kLeastScale = 1.0f / 32;
+constexpr float kGreatestScale = 4;
+constexpr float kGreatestSide = 4096;
+
+struct Entry {
+    std::string name;
+    std::string bytes;
+    bool isSvg = false;
+    PictureInfo info;
+    std::shared_ptr<const Image> whole;
+    std::map<int, ImagePart> parts;
+};
+
+struct Library {
+    Library() {
+        const std::filesystem::path file = Assets::Root() / "pictures" / "slices.json";
+        if (!std::filesystem::exists(file)) return;
+        try {
+            const auto table = nlohmann::json::parse(Assets::ReadFile(file));
+            for (const auto& [path, sides] : table.items()) {
+                const auto border = sides.get<std::array<float, 4>>();
+                borders[path] = {border[0], border[1], border[2], border[3]};
+            }
+        } catch (const nlohmann::json::exception& failure) {
+            throw ContentError(std::string("pictures/slices.json: ") + failure.what());
+        }
+    }
+
+    std::unordered_map<std::string, Vec4> borders;
+    std::unordered_map<std::string, Entry> entries;
+    Int2 screenSize{0};
+};
+
+float SvgLength(std::string_view text, const std::string& attribute) {
+    const std::size_t open = text.find("<svg");
+    if (open == std::string_view::npos) return 0;
+    const std::string tag(text.substr(open, text.find('>', open) - open));
+    const std::size_t at = tag.find(" " + attribute + "=");
+    // Past the blank, the name, the equals sign and the quote.
+    const std::size_t number = at + attribute.size() + 3;
+    return at == std::string::npos || number >= tag.size() ? 0 : std::strtof(tag.c_str() + number, nullptr);
+}
+
+float PngLength(std::string_view bytes, std::size_t offset) {
+    if (!bytes.starts_with("\x89PNG") || bytes.size() < offset + 4) return 0;
+    float length = 0;
+    for (const char byte : bytes.substr(offset, 4)) length = length * 256 + static_cast<unsigned char>(byte);
+    return length;
+}
+
+Entry& EntryOf(const Picture& picture) {
+    Library& library = RunLocal<Library>();
+    if (const auto known = library.entries.find(picture.path); known != library.entries.end()) return known->second;
+
+    const std::filesystem::path file = Assets::Locate(AssetKind::Picture, picture.path);
+    Entry entry{Assets::DisplayName(AssetKind::Picture, picture.path), Assets::ReadFile(file),
+                file.extension() == ".svg"};
+    Vec2& size = entry.info.size;
+    size = entry.isSvg ? Vec2{SvgLength(entry.bytes, "width"), SvgLength(entry.bytes, "height")}
+                       : Vec2{PngLength(entry.bytes, 16), PngLength(entry.bytes, 20)};
+    if (!(size.x > 0 && size.y > 0 && size.x <= kGreatestSide && size.y <= kGreatestSide)) {
+        throw ContentError(entry.name + " has no usable width and height");
+    }
+    if (const auto border = library.borders.find(picture.path); border != library.borders.end()) {
+        entry.info.border = border->second;
+    }
+    return library.entries.emplace(picture.path, std::move(entry)).first->second;
+}
+
+Image Rasterise(const Entry& entry, float scale) {
+    const Vec2 size = entry.info.size * scale;
+    return Image::FromSvg(entry.bytes, {std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1)}, entry.name);
+}
+
+// Colours are weighted by alpha, so that those of unseen pixels leave no fringe.
+Image Halve(const Image& source) {
+    Image half((source.Size() + 1) / 2);
+    for (int y = 0; y < half.Height(); ++y) {
+        const auto row = half.EditRow(y);
+        for (int x = 0; x < half.Width(); ++x) {
+            Vec4 sum{0};
+            for (int corner = 0; corner < 4; ++corner) {
+                const Color color = source
+                                        .At(std::min(2 * x + corner % 2, source.Width() - 1),
+                                            std::min(2 * y + corner / 2, source.Height() - 1))
+                                        .ToColor();
+                sum += Vec4{color.r, color.g, color.b, 1} * color.a;
+            }
+            if (sum.a > 0) row[x] = Pixel::Of({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4});
+        }
+    }
+    return half;
+}
+
+Image Reduce(const Entry& entry, int halvings) {
+    Image image = Image::Decode(entry.bytes, entry.name);
+    for (int i = 0; i < halvings; ++i) image = Halve(image);
+    return image;
+}
+
+// Dragging a window's edge passes through many sizes, which must not all be kept.
+void ForgetOtherScreenSizes() {
+    Library& library = RunLocal<Library>();
+    if (library.screenSize == Screen::Size()) return;
+    library.screenSize = Screen::Size();
+    for (auto& [path, entry] : library.entries) entry.parts.clear();
+}
+
+}  // namespace
+
+const PictureInfo& Info(const Picture& picture) {
+    return EntryOf(picture).info;
+}
+
+const ImagePart& Get(const Picture& picture, float pixelsPerUnit) {
+    ForgetOtherScreenSizes();
+    Entry& entry = EntryOf(picture);
+    const float greatest =
+        entry.isSvg ? std::min(kGreatestScale, kGreatestSide / std::max(entry.info.size.x, entry.info.size.y)) : 1;
+    const float doublings = std::log2(pixelsPerUnit > kLeastScale ? std::min(pixelsPerUnit, greatest) : kLeastScale);
+    // The allowance keeps a scale that is on a step but for rounding from going up to the next.
+    const int step = CeilToInt(doublings * (entry.isSvg ? kStepsPerDoubling : 1) - 0.05f);
+
+    if (const auto known = entry.parts.find(step); known != entry.parts.end()) return known->second;
+    const float scale = std::min(std::exp2(static_cast<float>(step) / kStepsPerDoubling), greatest);
+    return entry.parts[step] = Atlas::Add(entry.isSvg ? Rasterise(entry, scale) : Reduce(entry, -step));
+}
+
+const std::shared_ptr<const Image>& Load(const Picture& picture) {
+    Entry& entry = EntryOf(picture);
+    if (!entry.whole) entry.whole = std::make_shared<Image>(entry.isSvg ? Rasterise(entry, 1) : Reduce(entry, 0));
+    return entry.whole;
+}
+
+}  // namespace engine::Pictures
