@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipAnimator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Diagnostics.h"
@@ -10,9 +12,16 @@
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scheduler.h"
@@ -27,6 +36,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<AudioSource>();
 
     registry.Add<BoxCollider, CapsuleCollider, SphereCollider, RigidBody>();
+
+    registry.Add<Camera, Light, PostVolume>();
+    registry.Add<ModelRenderer, SpriteRenderer, TextMesh, MeshRenderer, LineRenderer, ShapeRenderer>();
+    registry.Add<Animator, ClipAnimator, ParticleSystem>();
 
     RegisterWidgets(registry);
 }

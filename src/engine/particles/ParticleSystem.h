@@ -115,7 +115,7 @@ private:
 
     std::vector<Particle> particles;
     double clock = 0;
-    double startedAt = 0;  // when the first pass begins, after the delay
+    double startedAt = 0;    // when the first pass begins, after the delay
     double emittedUpTo = 0;  // in seconds from `startedAt`
     bool emitting = false;
     bool hasLastPosition = false;

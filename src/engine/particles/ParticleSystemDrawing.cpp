@@ -81,7 +81,8 @@ ParticleSystem::Flight ParticleSystem::Follow(const Particle& particle, const Ma
         offset += Vec3{std::sin(phase + beat), 0, std::cos(3 * phase + 0.8f * beat)} * sway;
     }
 
-    const Mat4 placement = worldSpace ? ComposeMatrix(particle.origin, particle.orientation, Vec3{scale}) : nodePlacement;
+    const Mat4 placement =
+        worldSpace ? ComposeMatrix(particle.origin, particle.orientation, Vec3{scale}) : nodePlacement;
     const float share = Clamp01(age / particle.lifetime);
     Flight flight;
     flight.position = Vec3{placement * Vec4{offset, 1}} - kUp * (gravity * scale * fallen);

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include "engine/core/Fields.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"

@@ -31,12 +31,12 @@ void Canvas::AddQuad(const std::shared_ptr<const Image>& image, const CanvasVert
     AddTriangles(image, corners, kTriangles);
 }
 
-void Canvas::AddRegion(const ImagePart& part, const Rect& place, const Color& color) {
+void Canvas::AddSprite(const ImagePart& part, const Rect& place, const Color& color) {
     const Pixel tint = Pixel::Of(color);
     AddQuad(part.image, {{place.min, part.UvAt({0, 1}), tint},
-                           {{place.min.x, place.max.y}, part.uv.min, tint},
-                           {place.max, part.UvAt({1, 0}), tint},
-                           {{place.max.x, place.min.y}, part.uv.max, tint}});
+                         {{place.min.x, place.max.y}, part.uv.min, tint},
+                         {place.max, part.UvAt({1, 0}), tint},
+                         {{place.max.x, place.min.y}, part.uv.max, tint}});
 }
 
 void Canvas::AddDrawable(const Drawable& drawable, float alpha, const Mat4& toInterface) {

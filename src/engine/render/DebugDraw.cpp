@@ -1,9 +1,9 @@
 #include "engine/render/DebugDraw.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Node.h"
-#include "engine/core/Diagnostics.h"
 #include "engine/scene/SceneGraph.h"
 
 namespace engine::DebugDraw {
@@ -35,7 +35,8 @@ void WireSphere(const Vec3& center, float radius, const Color& color) {
             point[(axis + 1) % 3] += radius * std::sin(angle);
             return point;
         };
-        for (int segment = 0; segment < kCircleSegments; ++segment) Line(onCircle(segment), onCircle(segment + 1), color);
+        for (int segment = 0; segment < kCircleSegments; ++segment)
+            Line(onCircle(segment), onCircle(segment + 1), color);
     }
 }
 

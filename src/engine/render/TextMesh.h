@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Drawable.h"
@@ -21,6 +22,11 @@ public:
 
     void Describe(Fields& fields) override;
     void Collect(DrawList& list) const override;
+
+private:
+    struct Glyphs;
+
+    mutable std::shared_ptr<Glyphs> glyphs;
 };
 
 }  // namespace engine
