@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Diagnostics.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using RenderTest = EngineTest;
+
+TEST_F(RenderTest, TheCameraKeepsItsWidthOnTallerScreensAndItsRaysComeBack) {
+    const Camera& camera = Build(R"({"position": [5, 10, 0], "rotation": [45, 90, 0], "Camera": {}})").Get<Camera>();
+    for (const Int2 size : {Int2{540, 960}, Int2{540, 1200}}) {
+        Screen::SetWindowSize(size);
+        EXPECT_LT(Distance(camera.WorldToScreen({15, 0, 0}), {Vec2{size} / 2.0f, std::sqrt(200.0f)}), 0.01f);
+        // Looking along +x, -z is to the right; 30 degrees are 480 pixels.
+        EXPECT_NEAR(camera.WorldToScreen({15, 0, -2}).x, 270 + 480 * std::sqrt(3.0f) * 2 / std::sqrt(200.0f), 0.01f);
+
+        const Ray ray = camera.ScreenPointToRay({100, 800});
+        const Vec3 point = ray.origin + ray.direction * 20.0f;
+        const Vec4 clip = camera.ViewProjection() * Vec4{point, 1};
+        EXPECT_LT(glm::distance(Vec2{camera.WorldToScreen(point)}, {100, 800}), 0.01f);
+        EXPECT_LT(glm::distance((Vec2{clip} / clip.w + 1.0f) * Vec2{size} / 2.0f, {100, 800}), 0.01f);
+    }
+}
+
+TEST_F(RenderTest, EveryModelAndPictureLoads) {
+    for (const std::string& path : Assets::List(AssetKind::Model)) {
+        EXPECT_FALSE(LoadModel(ModelFile(path)).parts.empty()) << path;
+    }
+    for (const std::string& path : Assets::List(AssetKind::Picture)) {
+        EXPECT_TRUE(Pictures::Get(Picture(path), 0.1f).image) << path;
+    }
+}
+
+TEST_F(RenderTest, ADamagedFileIsAnErrorThatNamesIt) {
+    const std::string sound = Assets::ReadFile(Assets::Locate(AssetKind::Model, "props/Arrow"));
+    const auto changed = [&](const std::string& from, const std::string& to) {
+        return std::string(sound).replace(sound.find(from), from.size(), to);
+    };
+    const std::string models[] = {"",
+                                  "not a model",
+                                  sound.substr(0, sound.size() / 2),
+                                  changed(R"("POSITION":0)", R"("POSITION":9)"),
+                                  changed(R"("VEC3")", R"("MAT4")"),
+                                  changed(R"("mesh":0)", R"("mesh":7)")};
+    for (const std::string& bytes : models) {
+        WriteAsset("models/bad.glb", bytes);
+        EXPECT_THAT([] { LoadModel(ModelFile("bad")); }, ThrowsMessage<ContentError>(HasSubstr("models/bad.glb")));
+    }
+
+    WriteAsset("pictures/sizeless.svg", "<svg></svg>");
+    WriteAsset("pictures/cut.png", Image({8, 8}).EncodePng().substr(0, 40));
+    for (const char* name : {"sizeless", "cut"}) {
+        EXPECT_THAT([&] { Pictures::Get(Picture(name), 1); }, ThrowsMessage<ContentError>(HasSubstr(name)));
+    }
+}
+
+// A window with bars at its sides, and a camera that looks along +z from 10 units away.
+class DrawTest : public EngineTest {
+protected:
+    DrawTest() {
+        Screen::SetWindowSize(kWindowSize);
+        Build(R"({"position": [0, 0, -10], "Camera": {}})");
+    }
+
+    void Draw() {
+        renderer.Draw(canvas);
+        shot = renderer.Capture();
+    }
+
+    // The colour at a point of the interface, as "RRGGBB" with each channel rounded to none, half or full.
+    std::string At(Vec2 point) const {
+        const Vec2 pixel = Screen::ToWindow((point / canvas.Size() + 0.5f) * Vec2{Screen::Size()});
+        const Pixel seen = shot.At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+        const auto level = [](int channel) { return std::string(channel < 64 ? "00" : channel < 192 ? "80" : "FF"); };
+        return level(seen.r) + level(seen.g) + level(seen.b);
+    }
+
+    static constexpr Int2 kWindowSize{400, 320};
+    Window window{Window::Kind::Offscreen, "test", kWindowSize, false};
+    Renderer renderer;
+    Canvas canvas;
+    Image shot;
+};
+
+TEST_F(DrawTest, TheWorldTheCanvasAndItsInsetsLieInOrder) {
+    const auto cube = [&](const std::string& place, const std::string& color) -> Drawable& {
+        return Build("{" + place + R"(, "ShapeRenderer": {"material": {"unlit": true, "color": ")" + color + "\"}}}")
+            .Get<Drawable>();
+    };
+    cube(R"("position": [0, 0, 5], "scale": [50, 50, 1])", "#FF0000");
+    cube(R"("position": [0, 3, 0], "scale": 2, "layer": "Player")", "#00FF00");
+    const Drawable& inWindow = cube(R"("position": [-300, -300, 0], "scale": 200, "layer": "UI")", "#0000FF");
+
+    canvas.SetClip({{-540, -960}, {300, 960}});
+    canvas.AddSprite(Atlas::White(), Rect::Around({0, 0}, canvas.Size()), kBlack.WithAlpha(0.5f));
+    canvas.ClearClip();
+    canvas.AddWorldLayer(LayerByName("Player"));
+    canvas.AddDrawable(inWindow, 0.5f);
+    canvas.AddSprite(Atlas::White(), {{-300, -400}, {0, -300}});
+    Draw();
+
+    EXPECT_EQ(At({-700, 0}), "000000");             // a bar
+    EXPECT_EQ(At({400, 0}), "FF0000");              // the world, outside the mask's clip
+    EXPECT_EQ(At({0, 0}), "800000");                // under the mask
+    EXPECT_EQ(At({0, 500}), "00FF00");              // the layer above it
+    EXPECT_EQ(At({-350, -250}).substr(2), "0080");  // the half faded model
+    EXPECT_EQ(At({-250, -350}), "FFFFFF");          // and what covers that
+}
+
+TEST_F(DrawTest, AnImageThatChangesIsShownChanged) {
+    const auto image = std::make_shared<Image>(Int2{8, 8}, Pixel::Of(kRed));
+    canvas.AddSprite({image}, Rect::Around({0, 0}, canvas.Size()));
+    Draw();
+    std::ranges::fill(image->EditRow(0), Pixel::Of(kGreen));
+    Draw();
+    EXPECT_EQ(At({0, 900}), "00FF00");
+    EXPECT_EQ(At({0, -900}), "FF0000");
+}
+
+TEST_F(DrawTest, DrawCallsDoNotGrowWithTheCrowd) {
+    const auto addFigure = [&] {
+        return &Build(R"({"ModelRenderer": {"model": "units/Sword", "shadowRadius": 1}, "Animator": {}, "children": [
+                          {"ParticleSystem": {"bursts": [{"count": 3}], "size": [0.1, 0.1]}}]})");
+    };
+    addFigure();
+    RunFrames(1);
+    Draw();
+    const int forOne = renderer.DrawCalls();
+    const std::string empty = At({330, 150});
+
+    for (int i = 0; i < 100; ++i) addFigure()->SetPosition({2, 0, static_cast<float>(i) / 100});
+    RunFrames(1);
+    Draw();
+    EXPECT_EQ(renderer.DrawCalls(), forOne);
+    EXPECT_NE(At({330, 150}), empty);
+}
+
+}  // namespace
+}  // namespace engine
