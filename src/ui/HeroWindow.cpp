@@ -1,0 +1,125 @@
+#include "ui/HeroWindow.h"
+
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "ads/AdsControl.h"
+#include "ads/EventRecord.h"
+#include "data/LanguageConfig.h"
+#include "data/SoundPlayer.h"
+#include "engine/core/Fields.h"
+#include "ui/HeroSheet.h"
+#include "ui/UIManager.h"
+#include "ui/WindowTools.h"
+
+namespace tarvek {
+namespace {
+
+constexpr int kCellsPerHero = 10;
+constexpr float kRefusalSeconds = 1.5f;
+
+}  // namespace
+
+void HeroWindow::Describe(Fields& fields) {
+    fields("menuOpenButton", menuOpenButton);
+}
+
+void HeroWindow::OnCreate() {
+    heroNum = HerosConfig::Instance().TypeNum();
+
+    SetText(*menuOpenButton, "Label", Localized("UI", "Hero_Title"));
+    SetText(ListWindow(), "BackGround/Message/Tips1", Localized("UI", "Hero_BattleNum"));
+    SetText(ListWindow(), "BackGround/Message/Tips2", Localized("UI", "Hero_BattleNumTips"));
+    BindButton(*menuOpenButton, "", this, [this] {
+        HeroCardWindowDisplay(true);
+        EventRecord::Instance()->EventRecordTD("WindowOpen", "武将");
+    });
+    BindButton(ListWindow(), "Close_Button", this, "武将_关闭", [this] { HeroCardWindowDisplay(false); });
+
+    DataManager& data = *DataManager::Instance();
+    data.UIChipUpdateEvent.Add(this, &HeroWindow::UpdateChip);
+    data.DataInitCompleteEvent.Add(this, &HeroWindow::Init);
+    data.UnlockGridEvent.Add(this, &HeroWindow::UpdatePlayerGridOpenNum);
+    data.UpdateHeroCard.Add(this, &HeroWindow::UpdateHeroCard);
+}
+
+void HeroWindow::Init() {
+    UpdatePlayerGridOpenNum(DataManager::Instance()->GridOpenNumTotal());
+}
+
+void HeroWindow::UpdatePlayerGridOpenNum(int gridOpenNum) {
+    heroNumInGridMax = (gridOpenNum + kCellsPerHero - 1) / kCellsPerHero;
+    UpdateHeroNumTips(DataManager::Instance()->GetHeroInGridNum(), heroNumInGridMax);
+}
+
+void HeroWindow::UpdateHeroNumTips(int now, int max) {
+    SetText(ListWindow(), "BackGround/Message/HeroNum", fmt::format("({}/{})", now, max));
+}
+
+void HeroWindow::HeroCardWindowDisplay(bool isShow) {
+    FadeWindow(isShow, ListWindow());
+    if (isShow) {
+        AdsControl::Instance()->ShowFeed();
+    } else {
+        AdsControl::Instance()->HideFeed();
+    }
+    UIManager::Instance()->MoneyMessageDisplay(MoneyType::Chip, isShow);
+}
+
+void HeroWindow::BuyButtonClick(int index) {
+    DataManager& data = *DataManager::Instance();
+    const HeroSheet hero(index);
+    const HeroSheet::Cost& cost = hero.cost;
+
+    if (hero.levelType == HeroLevelType::Upgradable) {
+        if (!data.EnoughChip(cost.chips) || !data.EnoughCoin(cost.amount)) return;
+        data.UseChip(cost.chips);
+        data.UseCoin(cost.amount);
+        data.ChangeHeroLevel("add", hero.card.type, 1);
+        SoundPlayer::Instance()->PlaySound(SoundType::UI, "unlock");
+    } else if (hero.levelType == HeroLevelType::Available) {
+        if (cost.free || (data.EnoughMoney(cost.money, cost.amount) && data.UseMoney(cost.money, cost.amount))) {
+            data.ChangeHeroLevel("set", hero.card.type, 1);
+        } else if (cost.money == MoneyType::Gem) {
+            OnShortOfGems();
+        }
+    }
+}
+
+bool HeroWindow::ControlButtonClick(int cardIndex) {
+    DataManager& data = *DataManager::Instance();
+    const DataManager::HeroCardMessage card = HeroSheet(cardIndex).card;
+
+    std::optional<std::string> refusal;
+    if (card.inGrid) {
+        if (!data.ChangeHeroInGridEvent("Recycle", card.type, 0)) refusal = Localized("Toast", "HeroBack_Fail");
+    } else if (data.GetHeroInGridNum() >= heroNumInGridMax) {
+        refusal = Localized("Toast", "HeroGrid_Fail_FullHero");
+    } else if (!data.ChangeHeroInGridEvent("Add", card.type, card.level)) {
+        refusal = Localized("Toast", "HeroGrid_Fail_FullGrid");
+    }
+
+    if (refusal) {
+        UIManager::Toast(*refusal, kRefusalSeconds);
+    } else {
+        data.ChangeHeroInGrid(card.type, !card.inGrid);
+    }
+    UpdateHeroNumTips(data.GetHeroInGridNum(), heroNumInGridMax);
+    return !refusal;
+}
+
+void HeroWindow::RecordHeroClick(std::string_view action, int index) {
+    RecordClick(fmt::format("武将_{}_{}", action, index));
+}
+
+void HeroWindow::LayOutButtons(std::initializer_list<std::pair<Node*, bool>> buttons, float gap) {
+    std::vector<Node*> row;
+    for (const auto& [button, isShow] : buttons) {
+        button->SetActive(isShow);
+        if (isShow) row.push_back(button);
+    }
+    for (std::size_t i = 0; i < row.size(); ++i) row[i]->SetLocalPosition({CenteredOffset(i, row.size(), gap), 0, 0});
+}
+
+}  // namespace tarvek
