@@ -149,10 +149,10 @@ void DrawList::AddLine(const Vec3& from, const Vec3& to, float width, Pixel colo
 }
 
 void DrawList::Sort() {
-    // Solid things go near to far, and figures before the textured ground they hide, so that few pixels are shaded
-    // twice.
+    // Scenery is many pixels and figures are many vertices: with the scenery first, its pixels are being filled while
+    // the figures are worked out. Textured ground follows the props that hide some of it.
     const auto rank = [](const Batch& batch) {
-        return std::tuple(batch.transparent, !batch.model->IsFigure(), !batch.part->texture.empty());
+        return std::tuple(batch.transparent, batch.model->IsFigure(), !batch.part->texture.empty());
     };
     std::ranges::stable_sort(batches, {}, rank);
     for (Batch& batch : batches) {

@@ -11,6 +11,9 @@ namespace {
 constexpr int kJointRowShift = 8;
 constexpr int kJointsPerRow = 1 << kJointRowShift;
 constexpr int kJointTextureUnit = 1;
+// A software rasteriser works out vertices on this thread and pixels on others, which begin only at a flush.
+// Flushing now and then lets the two overlap.
+constexpr std::size_t kIndicesPerFlush = 75000;
 
 void SetEnabled(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -124,6 +127,7 @@ void Painter::PaintModels(const DrawList& list, bool transparent, const Illumina
     glEnable(GL_DEPTH_TEST);
     SetEnabled(GL_BLEND, transparent);
     const Program* inUse = nullptr;
+    std::size_t unflushedIndices = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.transparent != transparent || batch.instances.empty()) continue;
         const PartBuffers& buffers = resources.BuffersOf(batch);
@@ -147,6 +151,12 @@ void Painter::PaintModels(const DrawList& list, bool transparent, const Illumina
         glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instances.size()));
         ++drawCalls;
+
+        unflushedIndices += buffers.indexCount * batch.instances.size();
+        if (unflushedIndices >= kIndicesPerFlush) {
+            glFlush();
+            unflushedIndices = 0;
+        }
     }
 }
 
