@@ -6,6 +6,7 @@
 #include "ads/LocalAdKit.h"
 #include "app/Wiring.h"
 #include "engine/core/WallClock.h"
+#include "engine/editor/DebugGui.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
