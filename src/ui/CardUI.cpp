@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/GridMessage.h"
 #include "data/DataManager.h"
 #include "data/HerosConfig.h"
 #include "data/HerosMessage.h"
@@ -27,8 +26,6 @@ struct ModelPose {
 
 const ModelPose kSoldierPose{{0, -50, -140}, {-30, -30, 20}, 0};
 const ModelPose kHeroPose{{0, -85, -140}, {-10, -15, 0}, -0.3f};
-// Interface units for each unit of a cell's layout.
-constexpr float kModelSpread = 100;
 
 const Vec3 kOutOfSight{0, 3000, 0};
 const Vec3 kCardEntry{1000, 1500, 0};
@@ -51,12 +48,10 @@ const Vec3 kEdgeOn{0, 88, 0};
 const Vec3 kUnlockCardPosition{0, 80, 0};
 constexpr float kUnlockCardScale = 0.8f;
 
-void PlaceModels(Node& modelPoint, const Prefab& model, int count, const ModelPose& pose) {
+void PlaceModels(Node& modelPoint, const Prefab& model, int level, const ModelPose& pose) {
     modelPoint.SetLocalPosition(pose.position);
     modelPoint.SetLocalEuler(pose.rotation);
-    for (const Vec2& offset : GridMessage::rolePositionRate[count - 1]) {
-        Instantiate(model, &modelPoint).SetLocalPosition(Vec3{offset.y, pose.footHeight, -offset.x} * kModelSpread);
-    }
+    PlaceSquad(modelPoint, model, level, pose.footHeight);
 }
 
 void PlaceCard(Node& card, const Vec3& position, float scale, bool faceDown) {
@@ -207,7 +202,7 @@ void CardUI::GetUnlockReward() {
 void CardUI::SetCardMessage(RoleType type, int level) {
     const RoleMessageData& message = RolesMessage::Instance().GetRoleMessage(type);
     FillCard(message, type, "LV." + std::to_string(level));
-    PlaceModels(*modelPoint, message.uiPrefab, std::clamp(level, 1, GridMessage::kMaxRoles), kSoldierPose);
+    PlaceModels(*modelPoint, message.uiPrefab, level, kSoldierPose);
 }
 
 void CardUI::SetCardHeroMessage(int heroIndex) {

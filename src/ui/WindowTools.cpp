@@ -1,6 +1,8 @@
 #include "ui/WindowTools.h"
 
 #include "ads/EventRecord.h"
+#include "board/GridMessage.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TapArea.h"
 #include "ui/UIManager.h"
@@ -32,6 +34,16 @@ void RecordClick(std::string_view detail) {
 
 float CenteredOffset(std::size_t index, std::size_t count, float gap) {
     return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * gap;
+}
+
+void PlaceSquad(Node& modelPoint, const Prefab& model, int level, float footHeight) {
+    // Interface units for each unit of a cell's layout.
+    constexpr float kSpread = 100;
+    for (const Vec2& offset : GridMessage::rolePositionRate[std::clamp(level, 1, GridMessage::kMaxRoles) - 1]) {
+        Node& figure = Instantiate(model, &modelPoint);
+        figure.SetLayerOfTree(modelPoint.GetLayer());
+        figure.SetLocalPosition(Vec3{offset.y, footHeight, -offset.x} * kSpread);
+    }
 }
 
 std::string KindGlyph(RoleType kind) {

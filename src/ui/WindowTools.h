@@ -25,6 +25,9 @@ void RecordClick(std::string_view detail);
 // Where item `index` of `count` stands in a row that is centred on 0.
 float CenteredOffset(std::size_t index, std::size_t count, float gap);
 
+// Stands copies of a model below a node, as many as on a cell of this level and arranged in the same way.
+void PlaceSquad(Node& modelPoint, const Prefab& model, int level, float footHeight = 0);
+
 // The character that the icon font draws as a soldier kind's symbol.
 std::string KindGlyph(RoleType kind);
 
