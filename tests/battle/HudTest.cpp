@@ -1,0 +1,151 @@
+#include "battle/BattleTest.h"
+#include "battle/HeroMessageLink.h"
+#include "board/GameControl.h"
+#include "data/LanguageConfig.h"
+#include "engine/core/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/TapArea.h"
+
+namespace tarvek {
+namespace {
+
+class HealthBarTest : public BattleTest {};
+
+TEST_F(HealthBarTest, WoundsShowAsOneNumberAndThenTheBarGoesAway) {
+    // Merged first: the number must count from the new level's hit points.
+    Soldier& unit = Place(RoleType::Shield, kPlayer);
+    unit.UpdateMessage(2);
+    unit.ChangePlayerStatu(Soldier::PlayerStatu::Fight);
+    Node& bar = unit.GetNode().Get("HpProgress/Node");
+    Node& number = bar.Get("HpDamage");
+    unit.Damage(30);
+    unit.Damage(20);
+    EXPECT_EQ(bar.Get<Panel>().Alpha(), 0);
+
+    WaitUntil([&] { return number.IsActive(); }, 0.5f);
+    Wait(0.7f);
+    EXPECT_TRUE(number.IsActive());
+    EXPECT_EQ(number.Get<Label>().Text(), "-50");
+    EXPECT_EQ(bar.FindInChildren<ProgressBar>()->Value(), unit.HpShare());
+    Wait(0.3f);
+    EXPECT_FALSE(number.IsActive());
+    EXPECT_EQ(bar.Get<Panel>().Alpha(), 1);
+    Wait(0.5f);
+    EXPECT_EQ(bar.Get<Panel>().Alpha(), 0);
+}
+
+TEST_F(HealthBarTest, AHeroShowsAStarForEachLevelWhileItFights) {
+    Soldier& hero = Fighter(RoleType::Hero1, kEnemy, {}, 3);
+    hero.UpdateMessage(7);
+    Node& bar = hero.GetNode().Get("HpProgress/Node");
+    std::vector<Vec2> stars;
+    for (const Node* star : bar.Get("Hero/Level").Children()) stars.emplace_back(star->LocalPosition());
+    EXPECT_EQ(stars, (std::vector<Vec2>{{-150, 0}, {-75, 0}, {0, 0}, {75, 0}, {150, 0}, {-37.5, -65}, {37.5, -65}}));
+
+    Wait(3);
+    EXPECT_EQ(bar.Get<Panel>().Alpha(), 1);
+    hero.ChangePlayerStatu(Soldier::PlayerStatu::Over);
+    Wait(0.7f);
+    EXPECT_EQ(bar.Get<Panel>().Alpha(), 0);
+}
+
+// A real wave under way, with a hero and a comrade on the player's side and an enemy too far off to matter.
+class HeroPanelTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        hero = static_cast<Hero&>(Place(RoleType::Hero3, kPlayer));
+        hero->energyGain = {};
+        Place(RoleType::Shield, kPlayer, {0, 0, 5});
+        enemy = Place(RoleType::Shield, kEnemy, {500, 0, 0});
+        Fight().WinEvent.Set(GameControl::Instance().Get(), &GameControl::GameFinish);
+        GameControl::Instance()->StartGame();
+        Wait(2.5f);
+        panel = Scene::Get("UI Root/HeroSkill").Child(1).Path();
+    }
+
+    void FillEnergy() const {
+        hero->energy = hero->energyNeed;
+        hero->ChangeEnergy("add", "auto");
+    }
+    // Past the revive button, which may cover the panel's middle.
+    void RaiseTap() const { Scene::Get<TapArea>(panel).onClick(); }
+    bool Says(std::string_view key) const { return Shows(Localized("Toast", key)); }
+
+    Ref<Hero> hero;
+    Ref<Soldier> enemy;
+    std::string panel;
+};
+
+TEST_F(HeroPanelTest, ATapLaunchesTheSkillAfterTwoSecondsOfSlowMotion) {
+    Tap(panel);
+    EXPECT_TRUE(Says("SkillNotReady"));
+
+    FillEnergy();
+    Tap(panel);
+    Wait(1.5f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    EXPECT_EQ(hero->energy, 0);
+    EXPECT_EQ(LayerName(hero->meshs[0]->GetNode().GetLayer()), "SkillHero");
+    EXPECT_FALSE(hero->skillFlag);
+    Wait(0.4f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(LayerName(hero->meshs[0]->GetNode().GetLayer()), "Player");
+    EXPECT_TRUE(hero->skillFlag);
+}
+
+TEST_F(HeroPanelTest, AReloadEndsTheSlowMotion) {
+    FillEnergy();
+    Tap(panel);
+    Scene::ReloadFirst();
+    player->Frame();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HeroPanelTest, ARevivedHeroCanUseTheEnergyItFellWith) {
+    FillEnergy();
+    hero->Die();
+    RaiseTap();
+    Wait(0.3f);
+    EXPECT_TRUE(Says("Skill_Fail_Dead"));
+
+    TapAndWatch(panel + "/Revive_Button");
+    EXPECT_TRUE(hero->IsFighting());
+    EXPECT_FALSE(CanTap(panel + "/Revive_Button"));
+
+    hero->Die();
+    Wait(0.2f);
+    Scene::Get<HeroMessageLink>(panel).freeRevive = true;
+    player->Tap(player->At(Scene::Get(panel + "/Revive_Button")));
+    ASSERT_TRUE(hero->IsFighting());
+    ASSERT_FALSE(hero->skillReadyFlag);
+    Tap(panel);
+    Wait(2);
+    EXPECT_TRUE(hero->skillFlag);
+}
+
+TEST_F(HeroPanelTest, EnergyIsKeptWhenTheLastCastIsStillActive) {
+    FillEnergy();
+    hero->skillFlag = true;
+    Tap(panel);
+    Wait(2);
+    EXPECT_EQ(hero->energy, hero->energyNeed);
+}
+
+TEST_F(HeroPanelTest, NothingIsLaunchedOrRevivedAfterTheResult) {
+    FillEnergy();
+    hero->Die();
+    enemy->Die();
+    Wait(0.2f);
+    RaiseTap();
+    Wait(0.3f);
+    EXPECT_TRUE(Says("Skill_Fail_FightOver"));
+    Tap(panel + "/Revive_Button");
+    EXPECT_TRUE(Says("Revive_Fail_FightOver"));
+    EXPECT_FALSE(player->AdShowing());
+}
+
+}  // namespace
+}  // namespace tarvek
