@@ -1,0 +1,94 @@
+#include "benchmark/Stage.h"
+
+#include <unistd.h>
+
+#include "battle/FightControl.h"
+#include "board/GameControl.h"
+#include "board/MatrixMaker.h"
+#include "data/DataManager.h"
+#include "data/DataSave.h"
+#include "engine/core/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace tarvek {
+namespace {
+
+constexpr int kBoardSide = 5;
+constexpr int kLevel = 9;
+constexpr float kStartMaskSeconds = 2;
+constexpr int kMostFramesToMelee = 3600;
+
+// Both armies are the same: row by row from the front, with every kind in each row.
+MatrixDate CellOfArmy(int index, int cells) {
+    if (index >= cells) return {.id = index};
+    return {static_cast<RoleType>((index + index / kBoardSide) % kBoardSide), kLevel, index};
+}
+
+}  // namespace
+
+Stage::Stage(int cells, bool drawn) : cells(cells) {
+    options.dataDir = std::filesystem::temp_directory_path() / ("tarvek-benchmark-" + std::to_string(getpid()));
+    options.chinese = false;
+    options.seed = 1;
+    options.render = drawn;
+    std::filesystem::create_directories(options.dataDir);
+
+    std::vector<MatrixDate> board;
+    for (int id = 0; id < kFullBoard; ++id) board.push_back(CellOfArmy(id, cells));
+    const std::pair<const char*, std::string> saved[] = {
+        {"TutorialFlow", "12"},         {"HeroSkillAndReviveFlag", "[true,true,true,true]"},
+        {"SceneLevel", "20"},           {"GridOpenAddNum", std::to_string(kFullBoard)},
+        {"GridMessage", ToJson(board)},
+    };
+    PreferenceStore store(options.dataDir / "save.db");
+    for (const auto& [name, value] : saved) store.Write(std::string(DataSave::projectName) + name, value);
+}
+
+Stage::~Stage() {
+    player.reset();
+    std::error_code leftBehind;
+    std::filesystem::remove_all(options.dataDir, leftBehind);
+}
+
+Player& Stage::Start() {
+    return player.emplace(options, clock);
+}
+
+Player& Stage::Settle() {
+    Start().Wait(kStartMaskSeconds);
+    player->TakeStats();
+    return *player;
+}
+
+Player& Stage::ReachMelee() {
+    Settle();
+    GameControl& game = *GameControl::Instance();
+    MatrixMaker& board = *game.matrixMaker;
+    board.matrixEnemyList.resize(1);
+    Formation& enemy = board.matrixEnemyList.front();
+    for (auto& column : enemy) std::ranges::fill(column, MatrixDate{});
+    for (int index = 0; index < cells; ++index) {
+        enemy.at(1 + index % kBoardSide).at(board.enemySize.y - 1 - index / kBoardSide) = CellOfArmy(index, cells);
+    }
+    board.CreateEnemyMatrix(1);
+    game.StartGame();
+
+    const FightControl& fight = *game.fightControl;
+    for (int frame = 0; fight.rolesLive.size() == fight.roles.size(); ++frame) {
+        if (frame == kMostFramesToMelee) throw std::runtime_error("the armies never met");
+        player->Frame();
+    }
+    player->TakeStats();
+    return *player;
+}
+
+float Stage::Reload() {
+    player->TakeStats();
+    DataManager::Instance()->ClearEvent();
+    Scene::ReloadFirst();
+    player->Frame();
+    return player->TakeStats().Mean();
+}
+
+}  // namespace tarvek

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "playtest/Player.h"
+
+namespace tarvek {
+
+// A game to measure: a player past the tutorial, with some cells of mixed level-9 soldiers, nine to a cell.
+class Stage {
+public:
+    static constexpr int kFullBoard = 25;
+
+    // Writes the save, in a folder of its own.
+    Stage(int cells, bool drawn);
+    ~Stage();
+
+    // Up to the first frame.
+    Player& Start();
+    // Up to the main screen, with the start mask gone.
+    Player& Settle();
+    // Sets a like army against the player's, and plays on until the first soldier falls.
+    Player& ReachMelee();
+
+    // Plays the frame in which the scene is loaded again, and answers its milliseconds.
+    float Reload();
+
+private:
+    int cells;
+    Options options;
+    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
+    std::optional<Player> player;
+};
+
+}  // namespace tarvek

@@ -1,0 +1,172 @@
+// Measures the game against its budgets for speed and memory. Each figure is printed beside its budget.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+
+#include "benchmark/Stage.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace tarvek {
+namespace {
+
+constexpr float kMeasuredSeconds = 4;
+constexpr int kSmallArmy = 6;  // cells a side: 108 units in all
+constexpr int kReloads = 200;
+constexpr double kMegabyte = 1024 * 1024;
+
+struct Measurement {
+    double milliseconds = 0;
+    std::map<std::string, double> figures;
+};
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+Measurement Frames(Player& player, bool drawn) {
+    player.Wait(kMeasuredSeconds);
+    const Player::FrameStats stats = player.TakeStats();
+    Measurement result{stats.Mean(), {{"p99_ms", stats.Percentile99()}, {"MB", ResidentMegabytes()}}};
+    if (drawn) result.figures["draw_calls"] = stats.mostDrawCalls;
+    if (const auto& faults = Diagnostics::Current().faults; !faults.empty()) throw std::runtime_error(*faults.begin());
+    return result;
+}
+
+Measurement Battle(int cells, bool drawn) {
+    return Frames(Stage(cells, drawn).ReachMelee(), drawn);
+}
+
+Measurement MainScreen() {
+    return Frames(Stage(Stage::kFullBoard, true).Settle(), true);
+}
+
+Measurement UnitCost() {
+    const double small = Battle(kSmallArmy, false).milliseconds;
+    const double large = Battle(Stage::kFullBoard, false).milliseconds;
+    return {small, {{"ratio", (large / Stage::kFullBoard) / (small / kSmallArmy)}}};
+}
+
+Measurement FirstFrame() {
+    Stage stage(Stage::kFullBoard, true);
+    const auto start = std::chrono::steady_clock::now();
+    stage.Start();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+}
+
+// The first reloads fill the caches; growth is counted after them.
+Measurement Reloads(bool drawn) {
+    Stage stage(Stage::kFullBoard, drawn);
+    Player& player = stage.Settle();
+    const auto reload = [&](int times) {
+        double total = 0;
+        for (int i = 0; i < times; ++i) {
+            total += stage.Reload();
+            player.Frame();
+        }
+        return total / times;
+    };
+    reload(kReloads / 10);
+    const double before = ResidentMegabytes();
+    const double mean = reload(kReloads);
+    return {mean, {{"MB", ResidentMegabytes()}, {"growth_MB", ResidentMegabytes() - before}}};
+}
+
+Measurement IdleHour() {
+    Stage stage(Stage::kFullBoard, false);
+    Player& player = stage.Settle();
+    const auto minute = [&] {
+        player.Wait(60);
+        return player.TakeStats().Mean();
+    };
+    minute();
+    const double before = ResidentMegabytes();
+    double total = 0;
+    for (int i = 0; i < 60; ++i) total += minute();
+    return {total / 60, {{"MB", ResidentMegabytes()}, {"growth_MB", ResidentMegabytes() - before}}};
+}
+
+Measurement AssetSize() {
+    double bytes = 0;
+    const std::filesystem::path assets = Platform::ProgramFolder().parent_path() / "assets";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.is_regular_file()) bytes += static_cast<double>(entry.file_size());
+    }
+    return {0, {{"MB", bytes / kMegabyte}}};
+}
+
+[[noreturn]] void MeasureAndExit(const std::function<Measurement()>& measure, int output) {
+    Log::Redirect([](Log::Level, std::string_view) {});
+    try {
+        const Measurement result = measure();
+        dprintf(output, "%f\n", result.milliseconds);
+        for (const auto& [name, value] : result.figures) dprintf(output, "%s %f\n", name.c_str(), value);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+    }
+    _exit(0);
+}
+
+// Each measurement has a process of its own, so that memory and start-up are those of a fresh start.
+std::string MeasureApart(const std::function<Measurement()>& measure) {
+    int ends[2];
+    if (pipe(ends) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) MeasureAndExit(measure, ends[1]);
+    close(ends[1]);
+
+    std::string report;
+    char buffer[256];
+    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, count);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return report;
+}
+
+void Register(const char* name, const char* budget, std::function<Measurement()> measure) {
+    const auto run = [budget, measure = std::move(measure)](benchmark::State& state) {
+        for (auto _ : state) {
+            std::istringstream report(MeasureApart(measure));
+            double value = 0;
+            if (!(report >> value)) return state.SkipWithError("the measurement failed");
+            state.SetIterationTime(value / 1000);
+            for (std::string figure; report >> figure >> value;) state.counters[figure] = value;
+        }
+        state.SetLabel(std::string("| budget: ") + budget);
+    };
+    benchmark::RegisterBenchmark(name, run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+}  // namespace tarvek
+
+int main(int argc, char** argv) {
+    using namespace tarvek;
+    Register("LargeBattle", "2 ms, p99 4 ms, 100 MB", [] { return Battle(Stage::kFullBoard, false); });
+    Register("UnitCost450To108", "ratio 1.5", UnitCost);
+    Register("LargeBattleDrawn", "25 ms, 80 draw calls, 350 MB", [] { return Battle(Stage::kFullBoard, true); });
+    Register("MainScreenDrawn", "16.7 ms", MainScreen);
+    Register("FirstFrameDrawn", "1000 ms", FirstFrame);
+    Register("Reload", "100 ms, no growth", [] { return Reloads(false); });
+    Register("ReloadDrawn", "100 ms, no growth", [] { return Reloads(true); });
+    Register("IdleHour", "no growth", IdleHour);
+    Register("Assets", "25 MB", AssetSize);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
