@@ -78,11 +78,13 @@ constexpr Rule kRules[] = {
     {WeatherType::PoisonCloud, Anyone, Effect::HpEachSecond, -5},
 };
 
-// Calls `apply` with the amount of each rule of one effect that holds for the unit now.
+// Calls `apply` with the amount of each rule of one effect that holds for the unit now. A scene without an
+// environment has no rules.
 template <class Apply>
 void ForEachRule(const Soldier& unit, Effect effect, Apply apply) {
-    const EnvironmentControl& environment = *EnvironmentControl::Instance();
-    const decltype(Rule::condition) scene = environment.sceneIndex, weather = environment.weatherIndex;
+    const Ref<EnvironmentControl> environment = EnvironmentControl::Instance();
+    if (!environment) return;
+    const decltype(Rule::condition) scene = environment->sceneIndex, weather = environment->weatherIndex;
     for (const Rule& rule : kRules) {
         if (rule.effect != effect || (rule.condition != scene && rule.condition != weather)) continue;
         if (rule.appliesTo(unit)) apply(rule.amount);

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include "engine/core/Diagnostics.h"
@@ -12,9 +13,20 @@
 namespace engine {
 namespace {
 
+// Even the bold cut is a light brush hand, too thin to read over a battlefield. Its strokes are widened by this share
+// of the font size.
+constexpr float kExtraWeight = 0.024f;
+
 // FreeType counts in 64ths of a pixel.
 FT_Pos ToFixed(float pixels) {
     return RoundToInt(pixels * 64);
+}
+
+void Embolden(FT_Glyph glyph, float pixels) {
+    if (glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
+    FT_Outline& shape = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    FT_Outline_Embolden(&shape, ToFixed(pixels));
+    FT_Outline_Translate(&shape, -ToFixed(pixels / 2), -ToFixed(pixels / 2));
 }
 
 void Fatten(FT_Library library, FT_Glyph& glyph, float pixels) {
@@ -91,6 +103,7 @@ GlyphBitmap Fonts::Rasterize(int face, std::uint32_t index, float size, float sh
         FT_Get_Glyph(faces[face]->glyph, &glyph) != 0) {
         return {};
     }
+    if (face == kTypeface) Embolden(glyph, size * kExtraWeight);
     if (outline > 0) Fatten(library, glyph, outline);
 
     GlyphBitmap bitmap;
