@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+
+#include "battle/FightControl.h"
+#include "data/LanguageConfig.h"
+#include "data/RolesMessage.h"
+#include "engine/render/TextMesh.h"
+#include "support/BoardTest.h"
+#include "ui/UIManager.h"
+
+namespace tarvek {
+namespace {
+
+using enum RoleType;
+using Statu = GameControl::GameStatu;
+using testing::Contains;
+
+class GameFlowTest : public BoardTest {
+protected:
+    GameFlowTest() { PlantVeteran(); }
+
+    void Begin() {
+        StartAndSettle();
+        ConfirmUnlocks();
+    }
+
+    // Income would blur the sums that a test expects.
+    void BeginWithoutIncome() {
+        Begin();
+        Game().lockCoinEarn = true;
+    }
+};
+
+// --- Recruiting ---
+
+class RecruitTest : public GameFlowTest {
+protected:
+    static constexpr const char* kRecruitAgain = "UI Root/CardWindow/ShowCardWindow/BugCard_Button";
+    static constexpr const char* kRedraw = "UI Root/CardWindow/ShowCardWindow/Reroll_Button";
+    static constexpr float kRevealSeconds = 1.6f;
+
+    RecruitTest() { PlantSave({{"Coin", "100000"}}); }
+
+    static std::int64_t Price() { return Data().GetRolePrice(Data().RoleCardNow().type, Data().RoleCardNow().level); }
+};
+
+TEST_F(RecruitTest, AWaitingCardHoldsItsCellAndIsPlacedByTheNextPurchase) {
+    PlantBoard({{1, {Shield, 2}}, {3, {Shield, 3}}, {6, {Shield, 4}}, {8, {Shield, 5}}});
+    BeginWithoutIncome();
+    const std::int64_t price = Price();
+
+    Tap(kRecruit);
+    EXPECT_EQ(UnitsOn().size(), 4u);
+    Tap(kRecruitAgain);
+    EXPECT_EQ(UnitsOn().at(2), (Unit{Shield, 1}));
+    EXPECT_EQ(Data().Coin(), 100000 - 2 * price);
+
+    Tap(kRecruitAgain);
+    EXPECT_TRUE(Shows(Localized("Toast", "Full_Grid")));
+    Wait(kRevealSeconds);
+    Tap(kConfirmCard);
+    Game().EnterRole();
+
+    Restart();
+    EXPECT_EQ(UnitsOn().size(), 6u);
+    EXPECT_EQ(Data().Coin(), 100000 - 2 * price);
+    EXPECT_THAT(Saved("RoleBuyMessage"), testing::StartsWith(R"([{"type":0,"buyTime":2,)"));
+}
+
+TEST_F(RecruitTest, ARedrawCostsGemsAndLeavesTheOfferAlone) {
+    // The offer is a card that no draw could give.
+    PlantSave({{"Gem", "70"}, {"RoleCard", R"({"type":0,"level":4,"typeIndex":0})"}});
+    BeginWithoutIncome();
+    Tap(kRecruit);
+    const std::int64_t coins = Data().Coin();
+    const DataManager::RoleCardMessage offer = Data().RoleCardNow();
+    for (int tap = 0; tap < 2; ++tap) {
+        Wait(kRevealSeconds);
+        Tap(kRedraw);
+    }
+    EXPECT_TRUE(Shows(Localized("Toast", "NotEnough_Gem")));
+    Tap(kConfirmCard);
+
+    Restart();
+    EXPECT_EQ(UnitsOn().at(6), (Unit{Shield, 1}));
+    EXPECT_EQ(Data().Gem(), 20);
+    EXPECT_EQ(Data().Coin(), coins);
+    EXPECT_EQ(Data().RoleCardNow(), offer);
+}
+
+TEST_F(RecruitTest, MissingCoinsAreOfferedForAVideoOnlyAfterTheTutorial) {
+    for (const bool finished : {false, true}) {
+        PlantSave({{"Coin", "1"}, {"TutorialFlow", finished ? "12" : "3"}});
+        Begin();
+        Tap(kRecruit);
+        EXPECT_TRUE(Shows(Localized("Toast", "NotEnough_Coin")));
+        EXPECT_EQ(CanTap("UI Root/AddMoneyWindow/Get_Button"), finished);
+        EXPECT_FALSE(Game().buyRoleFlag);
+        Quit();
+    }
+}
+
+TEST_F(RecruitTest, NothingIsPlacedOnceTheFightHasBegunAndTheCardIsRefunded) {
+    BeginWithoutIncome();
+    Tap(kRecruit);
+    Game().StartGame();
+    Game().StartGame();
+    Wait(kRevealSeconds);
+    Tap(kConfirmCard);
+    EXPECT_FALSE(Data().ChangeHeroInGridEvent("Add", Hero1, 1));
+
+    EXPECT_EQ(UnitsOn().size(), 3u);
+    EXPECT_EQ(Data().Coin(), 100000);
+    EXPECT_THAT(Analytics(), Contains(testing::HasSubstr("开始战斗")).Times(1));
+    WaitForResult();
+}
+
+TEST_F(GameFlowTest, AStuckPlayerIsOfferedOneMoreCellOnce) {
+    constexpr const char* kGetCell = "UI Root/AddGridWindow/Get_Button";
+    Units units = JammedBoard();
+    units[3] = units[1];
+    PlantBoard(units);
+    Begin();
+    EXPECT_FALSE(CanTap(kGetCell));
+    Quit();
+
+    PlantBoard(JammedBoard());
+    Begin();
+    TapAndWatch(kGetCell);
+    EXPECT_EQ(Board().PlayerGridRemain(true), 1);
+    Quit();
+
+    units = JammedBoard();
+    units[11] = {Sword, 1};
+    PlantBoard(units);
+    Begin();
+    EXPECT_TRUE(Board().IsJammed());
+    EXPECT_FALSE(CanTap(kGetCell));
+}
+
+// --- Levels ---
+
+TEST_F(GameFlowTest, AnEmptyBoardCannotFight) {
+    PlantBoard({});
+    Begin();
+    Tap(kFight);
+    EXPECT_TRUE(Shows(Localized("Toast", "Null_Role")));
+    EXPECT_EQ(Game().Statu(), Statu::Wait);
+}
+
+TEST_F(GameFlowTest, AWonLevelPaysOnceOrThreeTimesOver) {
+    for (const int multiple : {1, 3}) {
+        PlantSave({{"Coin", "0"}, {"Gem", "0"}, {"Chip", "0"}, {"ScenePlayCount", "0"}});
+        PlantBoard({{2, {Sword, 9}}});
+        PlantEnemies({{Hero2, 1}});
+        BeginWithoutIncome();
+        const std::int64_t coins = Data().Coin();
+        Tap(kFight);
+        WaitForResult();
+        if (multiple == 1) {
+            Tap(kNextLevel);
+            EXPECT_TRUE(player->AdShowing());
+            Wait(3.5f);
+        } else {
+            TapAndWatch("UI Root/GameEndWindow/Win/MoreReward_Button");
+            EXPECT_FALSE(player->AdShowing());
+        }
+        EXPECT_EQ(Game().Statu(), Statu::Wait);
+
+        Restart();
+        EXPECT_EQ(Data().SceneLevel(), 101);
+        EXPECT_EQ(Data().Coin() - coins, 28'092'500 * multiple);
+        EXPECT_EQ(Data().Gem(), 100 * multiple);
+        EXPECT_EQ(Data().Chip(), 10 * multiple);
+        EXPECT_EQ(Data().ScenePlayCount(), 1);
+        EXPECT_EQ(Data().HelperMatrixCount(), 0);
+        Quit();
+    }
+    EXPECT_THAT(Analytics(), Contains(testing::EndsWith("_第100关_关卡成功")).Times(2));
+}
+
+TEST_F(GameFlowTest, TheSecondWaveStandsFurtherOnAndALossPaysForThePowerDestroyed) {
+    PlantBoard({{2, {Shield, 3}}});
+    PlantEnemies({{Shield, 1}, {Cavalry, 10}});
+    BeginWithoutIncome();
+    const std::vector<int> powers = Board().enemyWavePower;
+    const auto shownEnemyPower = [&] { return std::stoi(Text("UI Root/Message/Power/PowerEnemy/value")); };
+    EXPECT_EQ(shownEnemyPower(), powers.at(0) + powers.at(1));
+    const FightControl& fight = *FightControl::Instance();
+    const Vec3 home = fight.players[0]->Position();
+
+    Tap(kFight);
+    WaitUntil([] { return Game().Statu() == Statu::NextWaiting; }, 60);
+    EXPECT_EQ(shownEnemyPower(), powers[1]);
+    ASSERT_EQ(fight.enemys.size(), 9u);
+    EXPECT_EQ(fight.enemys[4]->Position(), (Vec3{48.75f, 0, 0}));
+
+    WaitUntil([] { return Game().Statu() == Statu::Fight; }, 30);
+    EXPECT_LT(Distance(fight.players[0]->Position(), home + Vec3{30, 0, 0}), 2);
+
+    WaitForResult();
+    const auto name = [](RoleType type) { return RolesMessage::Instance().GetRoleMessage(type).name; };
+    EXPECT_TRUE(Shows(Localized("Game", "LoseMessage", name(Cavalry), name(Archer) + "," + name(Staff), "200%")));
+
+    const std::int64_t coins = Data().Coin();
+    Tap(kTryAgain);
+    Restart();
+    EXPECT_NEAR(Data().Coin() - coins, 28'092'500.0 * powers[0] / (powers[0] + powers[1]), 10);
+    EXPECT_EQ(Data().SceneLevel(), kGeneratedLevel);
+    EXPECT_EQ(Data().HelperMatrixCount(), 1);
+    EXPECT_EQ(Board().enemyWavePower, powers);
+}
+
+TEST_F(GameFlowTest, ALossToAnEnemyOfNoPowerPaysNothingAndEarlyLevelsShowNoInterstitial) {
+    BeginWithoutIncome();
+    Tap(kFight);
+    Board().enemyWavePower = {0};
+    FightControl::Instance()->Win(TeamEnum::Enemy);
+    WaitForResult();
+    Tap(kTryAgain);
+    EXPECT_FALSE(player->AdShowing());
+    EXPECT_EQ(Data().Coin(), 500);
+}
+
+// --- Income ---
+
+TEST_F(GameFlowTest, TheBoardEarnsEveryFiveSecondsAndAHundredTimesAsMuchWhenSpedUp) {
+    PlantBoard({{1, {Shield, 4}}, {2, {Hero1, 1}}, {3, {Archer, 2}}});
+    Begin();
+    const std::int64_t income = Data().AllRoleCoinEarn();
+    const auto earnedIn = [&](float seconds) {
+        const std::int64_t before = Data().Coin();
+        Wait(seconds);
+        return Data().Coin() - before;
+    };
+    EXPECT_EQ(earnedIn(9), 2 * income);
+
+    std::vector<std::string> tips;
+    for (const TextMesh* text : Scene::Get("Pool").AllInChildren<TextMesh>()) {
+        if (text->IsRunning() && text->GetNode().Name() == "num") tips.push_back(text->text);
+    }
+    const auto tipOf = [](int id) { return "+" + UIManager::ToUINumString(Data().OutCoinList()[id], 1); };
+    EXPECT_THAT(tips, testing::UnorderedElementsAre(tipOf(1), tipOf(3)));
+
+    TapAndWatch("UI Root/Menu/CoinEarnSpeedUp_Button");
+    EXPECT_EQ(earnedIn(10), 10 * 20 * income);
+
+    // The time left stands still while the game is closed.
+    Restart(100);
+    EXPECT_NEAR(Game().coinEarnSpeedUpTimeCount, 1788, 1);
+    Quit();
+
+    PlantSave({{"CoinEarnSpeedUpTimeLeft", "3.5"}});
+    Begin();
+    EXPECT_EQ(earnedIn(8), (2 * 20 + 1) * income);
+}
+
+TEST_F(GameFlowTest, TimeAwayIsOfferedFromTwoMinutesUpToADayUntilLevelFifty) {
+    constexpr const char* kCollect = "UI Root/OfflineRewardWindow/GetDouble_Button";
+    struct Case {
+        int level;
+        int away;
+        int secondsPaid;
+    };
+    for (const Case test : {Case{1, 118, 0}, {1, 300, 300}, {50, 200'000, 86'400}, {51, 300, 0}}) {
+        SCOPED_TRACE(test.away);
+        PlantSave({{"SceneLevel", std::to_string(test.level)}});
+        PlantBoard({{1, {Shield, 5}}, {2, {Shield, 1}}});
+        BeginWithoutIncome();
+        const std::int64_t coins = Data().Coin();
+        const std::int64_t perSecond = (Data().AllRoleCoinEarn() + 4) / 5;
+
+        player->Away(test.away);
+        Wait(0.3f);
+        ASSERT_EQ(CanTap(kCollect), test.secondsPaid > 0);
+        if (test.secondsPaid > 0) TapAndWatch(kCollect);
+        Quit();
+        EXPECT_EQ(std::stoll(Saved("Coin")) - coins, test.secondsPaid * perSecond * 10);
+    }
+}
+
+}  // namespace
+}  // namespace tarvek

@@ -1,0 +1,215 @@
+#include "battle/FightControl.h"
+#include "data/LanguageConfig.h"
+#include "data/RolesConfig.h"
+#include "engine/render/TextMesh.h"
+#include "support/BoardTest.h"
+
+namespace tarvek {
+namespace {
+
+using enum RoleType;
+
+class MergeBoardTest : public BoardTest {
+protected:
+    void StartWith(const Units& units) {
+        PlantVeteran();
+        PlantBoard(units);
+        StartAndSettle();
+        ConfirmUnlocks();
+    }
+
+    // The board holds these, the battle has exactly their units, each on its cell, and the screen shows their power.
+    void ExpectBoard(const Units& expected) const {
+        EXPECT_EQ(UnitsOn(), expected);
+        std::size_t count = 0;
+        int power = 0;
+        for (const GridMessage& cell : Board().gridList_Player) {
+            if (cell.HoldsSoldiers()) {
+                EXPECT_EQ(std::ssize(cell.roles), std::min(cell.level, 9));
+            }
+            for (const Ref<Soldier>& role : cell.roles) {
+                EXPECT_EQ(role->roleLevel, cell.level);
+                EXPECT_LT(Distance(role->Position(), cell.gridObj->Position()), 1.6f);
+                EXPECT_NEAR(role->Position().y, 0, 0.001f);
+                power += role->power;
+                ++count;
+            }
+        }
+        EXPECT_EQ(FightControl::Instance()->players.size(), count);
+        EXPECT_EQ(Text("UI Root/Message/Power/PowerPlayer/value"), std::to_string(power));
+    }
+
+    static std::string LabelOf(int id) { return Board().gridList_Player[id].gridObj->Get<TextMesh>("Label").text; }
+};
+
+TEST_F(MergeBoardTest, ADropMergesEqualSoldiersAndSwapsAnythingElse) {
+    struct Case {
+        const char* what;
+        Units before;
+        Units after;
+        const char* targetLabel;
+        int merges;
+    };
+    const Case cases[] = {
+        {"equal", {{1, {Archer, 4}}, {7, {Archer, 4}}}, {{7, {Archer, 5}}}, "bL5", 1},
+        {"no unit is added at the top", {{1, {Shield, 9}}, {7, {Shield, 9}}}, {{7, {Shield, 10}}}, "aL10", 1},
+        {"top level", {{1, {Sword, 10}}, {7, {Sword, 10}}}, {{1, {Sword, 10}}, {7, {Sword, 10}}}, "dL10", 0},
+        {"other level", {{1, {Staff, 3}}, {7, {Staff, 4}}}, {{1, {Staff, 4}}, {7, {Staff, 3}}}, "cL3", 0},
+        {"other kind", {{1, {Cavalry, 2}}, {7, {Shield, 2}}}, {{1, {Shield, 2}}, {7, {Cavalry, 2}}}, "eL2", 0},
+        {"empty cell", {{1, {Hero1, 3}}, {2, {Shield, 1}}}, {{2, {Shield, 1}}, {7, {Hero1, 3}}}, "L3", 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        StartWith(test.before);
+        int merges = 0;
+        Board().MergeEvent.Add(Board(), [&] { ++merges; });
+
+        DragCell(1, 7);
+        ExpectBoard(test.after);
+        EXPECT_EQ(LabelOf(7), test.targetLabel);
+        EXPECT_EQ(merges, test.merges);
+
+        Restart();
+        ExpectBoard(test.after);
+        Quit();
+    }
+}
+
+TEST_F(MergeBoardTest, OnlyOpenCellsTakeADropAndOnlyUncoveredOnesAPress) {
+    const Units units{{1, {Shield, 1}}, {2, {Shield, 1}}};
+    StartWith(units);
+    DragCell(1, 4);
+    ExpectBoard(units);
+
+    Tap("UI Root/MoneyMessage/Gem/AddButton");
+    DragCell(1, 2);
+    ExpectBoard(units);
+}
+
+TEST_F(MergeBoardTest, ANewBestLevelOpensTheNextCellAndMovesTheClearAreaBack) {
+    StartWith({{1, {Shield, 2}}, {2, {Shield, 2}}});
+    EXPECT_FALSE(Board().gridList_Player[11].gridObj->IsActive());
+    EXPECT_EQ(Board().clearGrid->Position().x, -5.625f);
+
+    DragCell(1, 2);
+    EXPECT_TRUE(Board().gridList_Player[11].gridObj->IsActive());
+    EXPECT_FALSE(Board().gridList_Player[12].gridObj->IsActive());
+    EXPECT_EQ(Board().clearGrid->Position().x, -9.375f);
+}
+
+TEST_F(MergeBoardTest, TheClearAreaTakesNeitherAHeroNorTheLastSoldiers) {
+    StartWith({{1, {Shield, 2}}, {2, {Hero1, 1}}, {8, {Archer, 3}}});
+    const Units left{{1, {Shield, 2}}, {2, {Hero1, 1}}};
+    DragToClearArea(8);
+    ExpectBoard(left);
+    EXPECT_EQ(LabelOf(8), "");
+
+    DragToClearArea(2);
+    EXPECT_TRUE(Shows(Localized("Toast", "ClearGrid_Fail_Hero")));
+    DragToClearArea(1);
+    EXPECT_TRUE(Shows(Localized("Toast", "ClearGrid_Fail_HaveRole")));
+    EXPECT_TRUE(CanTap(kFight));
+
+    Restart();
+    ExpectBoard(left);
+}
+
+TEST_F(MergeBoardTest, AFightBegunWhileACellSlidesHomeStartsOnTheGround) {
+    StartWith({{1, {Archer, 1}}});
+    player->Drag(player->CellAt(1), player->CellAt(8));
+    player->Wait(0.05f);
+    player->Tap(player->At(Scene::Get(kFight)));
+    ASSERT_EQ(Game().Statu(), GameControl::GameStatu::Fight);
+    EXPECT_LT(Distance(FightControl::Instance()->players[0]->Position(), {3.75f, 0, -3.75f}), 0.2f);
+}
+
+TEST_F(MergeBoardTest, TheAutomaticMergeGoesOnUntilNothingMatches) {
+    StartWith({{1, {Shield, 1}}, {2, {Shield, 1}}, {3, {Shield, 1}}, {8, {Shield, 1}}});
+    Board().autoMergeFlag = true;
+    Board().InitAutoMerge();
+    Wait(3);
+    ASSERT_EQ(UnitsOn().size(), 1u);
+    ExpectBoard({{UnitsOn().begin()->first, {Shield, 3}}});
+}
+
+TEST_F(MergeBoardTest, HeroMarksFollowTheBoardAtLoad) {
+    PlantFirstHero(1, true);
+    StartWith({{1, {Shield, 1}}});
+    EXPECT_FALSE(Data().GetHeroCardMessage(Hero1).inGrid);
+    Quit();
+
+    StartWith({{1, {Hero1, 1}}, {2, {Shield, 1}}});
+    EXPECT_TRUE(Data().GetHeroCardMessage(Hero1).inGrid);
+}
+
+TEST_F(MergeBoardTest, AHeroOnTheBoardTakesItsNewLevelAndIsNeverClearedForRoom) {
+    PlantFirstHero(1, true);
+    StartWith({{1, {Hero1, 1}}, {2, {Shield, 1}}, {3, {Archer, 1}}});
+    Data().ChangeHeroLevel("add", Hero1, 1);
+    ExpectBoard({{1, {Hero1, 2}}, {2, {Shield, 1}}, {3, {Archer, 1}}});
+
+    Board().DelectRandomPlayer();
+    ExpectBoard({{1, {Hero1, 2}}, {3, {Archer, 1}}});
+}
+
+// --- The helper column ---
+
+constexpr const char* kCallHelpers = "UI Root/Menu/CallHelper_Button";
+
+class HelperTest : public MergeBoardTest {
+protected:
+    HelperTest() { PlantSave({{"HelperMatrix", "1"}, {"Gem", "100000"}, {"Coin", "1000000000"}}); }
+
+    Vec2 SlotAt(int slot) const { return player->At(*Board().gridList_Helper.at(slot).gridObj); }
+};
+
+TEST_F(HelperTest, HelpersComeOnceForOneSceneAndFillASlotBoughtLater) {
+    const Units units{{1, {Shield, 1}}};
+    StartWith(units);
+    TapAndWatch(kCallHelpers);
+    EXPECT_EQ(UnitsOn(Board().gridList_Helper), (Units{{0, {Cavalry, 5}}}));
+
+    Tap(kCallHelpers);
+    EXPECT_FALSE(player->AdShowing());
+    EXPECT_TRUE(Shows(Localized("Toast", "CallHelper_Success")));
+
+    player->Tap(SlotAt(0));
+    EXPECT_EQ(Data().HelperMatrixCount(), 1);
+    player->Tap(SlotAt(1));
+    EXPECT_EQ(UnitsOn(Board().gridList_Helper), (Units{{0, {Cavalry, 5}}, {1, {Cavalry, 5}}}));
+    EXPECT_EQ(FightControl::Instance()->players.size(), 11u);
+
+    Restart();
+    EXPECT_EQ(Data().HelperMatrixCount(), 2);
+    ExpectBoard(units);
+}
+
+TEST_F(HelperTest, APressThatPicksUpACellBuysNoSlot) {
+    StartWith({{7, {Shield, 1}}});
+    // Within reach of both.
+    const Vec2 between = (player->CellAt(7) + SlotAt(1)) / 2.0f;
+    player->Press(between);
+    EXPECT_NE(Board().clickGridMessage, nullptr);
+    player->Release();
+    EXPECT_EQ(Data().HelperMatrixCount(), 1);
+
+    Wait(0.3f);
+    DragCell(7, 1);
+    player->Tap(between);
+    EXPECT_EQ(Data().HelperMatrixCount(), 2);
+}
+
+TEST_F(HelperTest, HelpersEarnedJustAfterTheStartJoinTheFight) {
+    PlantEnemies({{Shield, 3}});
+    StartWith({{1, {Shield, 1}}});
+    Tap(kCallHelpers);
+    WaitUntil([&] { return !player->AdShowing(); }, 4);
+    Tap(kFight);
+    ASSERT_EQ(UnitsOn(Board().gridList_Helper).size(), 1u);
+
+    WaitForResult();
+    EXPECT_TRUE(Game().isWin);
+}
+
+}  // namespace
+}  // namespace tarvek
