@@ -1,0 +1,75 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Random.h"
+#include "support/FullDisk.h"
+#include "support/PlayTest.h"
+#include "support/Process.h"
+#include "support/Soak.h"
+
+namespace tarvek {
+namespace {
+
+using Json = nlohmann::json;
+using SaveFaultTest = PlayTest;
+
+// With a speed-up running the coins only grow, and are saved every second of game time. In one long wait the program
+// does little but save, so that many of the kills fall inside a commit.
+TEST_F(SaveFaultTest, AKillAtAnyMomentLosesNothingThatWasSaved) {
+    PlantVeteran();
+    PlantSave({{"CoinEarnSpeedUpTimeLeft", "1000000"}});
+    RandomGenerator random(1);
+    Json known = Json::object();
+
+    for (int kills = ShortOrSoak(10, 200); kills > 0; --kills) {
+        Process game({Process::Built("playtest"), "--data-dir", folder, "--now", "2026-01-05T08:00:00"},
+                     folder / "errors.txt");
+        const bool duringStart = random.Range(0, 4) == 0;
+        if (!duringStart) {
+            game.WriteLine("wait 2\nsaved\nwait 100000");
+            game.ReadLine();
+            known = Json::parse(game.ReadLine())["prefs"];
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 150'000)));
+        game.Signal(SIGKILL);
+        ASSERT_EQ(game.Finish(), 128 + SIGKILL);
+
+        for (const auto& [key, before] : known.items()) {
+            const std::string text = Saved(key.substr(std::string("Tarvek").size()));
+            ASSERT_TRUE(Json::accept(text)) << key << " is now \"" << text << '"';
+            if (key == "TarvekCoin") {
+                ASSERT_GE(Json::parse(text), before);
+            } else if (key == "TarvekGridMessage") {
+                ASSERT_EQ(Json::parse(text), before);
+            }
+        }
+        ASSERT_FALSE(std::filesystem::exists(folder / "save.db.damaged"));
+    }
+    EXPECT_GT(known["TarvekCoin"], 500);
+}
+
+TEST_F(SaveFaultTest, AFullDiskIsLoggedAndLeavesTheEarlierSaveIntact) {
+    PlantVeteran();
+    StartAndSettle();
+    const std::string board = Saved("GridMessage");
+    const std::string coins = Saved("Coin");
+    {
+        const FullDisk full;
+        player->Drag(player->CellAt(1), player->CellAt(2));
+        Wait(6);
+        Quit();
+    }
+    EXPECT_GT(Logged(Log::Level::Error, "save.db"), 0);
+    EXPECT_EQ(Saved("GridMessage"), board);
+    EXPECT_EQ(Saved("Coin"), coins);
+
+    StartAndSettle();
+    player->Drag(player->CellAt(1), player->CellAt(2));
+    EXPECT_NE(Saved("GridMessage"), board);
+}
+
+}  // namespace
+}  // namespace tarvek
