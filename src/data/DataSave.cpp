@@ -35,6 +35,8 @@ void StoreRepaired(std::string_view name, const std::string& text) {
 void LogFailures(std::string_view name, const std::function<void()>& work) {
     try {
         work();
+    } catch (const StorageError& failure) {
+        Log::Error("{} has not been saved: {}", name, failure.what());
     } catch (const std::exception& failure) {
         Log::Info("Saved value {}: {}", name, failure.what());
     }
