@@ -169,7 +169,8 @@ void EditTransform(Node& node) {
         if (value != before) (node.*set)(value);
     };
     row("position", node.LocalPosition(), &Node::SetLocalPosition);
-    row("rotation", node.LocalEuler(), &Node::SetLocalEuler);
+    // Adding zero turns -0 into 0.
+    row("rotation", node.LocalEuler() + 0.0f, &Node::SetLocalEuler);
     row("scale", node.LocalScale(), &Node::SetLocalScale);
 }
 

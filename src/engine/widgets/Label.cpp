@@ -11,6 +11,7 @@ namespace {
 constexpr float kLeastShrink = 0.5f;
 // The empty room above and below a line, in font sizes. It may stand outside the box.
 constexpr float kLeading = 0.2f;
+constexpr float kRoundingError = 0.00001f;
 
 bool FitsBox(const TextLayout& layout, Vec2 box) {
     return layout.size.x <= box.x && layout.size.y - layout.fontSize * kLeading <= box.y + 0.01f;
@@ -86,10 +87,19 @@ bool Label::Fits() const {
     return FitsBox(Layout(), Size());
 }
 
+// At rest the text is rasterised for its exact size on the screen. While that changes, a few sizes have to do.
+float Label::Fineness(const Painter& painter) const {
+    const float exact = painter.ExactPixelsPerUnit();
+    if (lastPixelsPerUnit == 0) lastPixelsPerUnit = exact;
+    if (std::abs(exact - lastPixelsPerUnit) <= exact * kRoundingError) return lastPixelsPerUnit;
+    lastPixelsPerUnit = exact;
+    return painter.PixelsPerUnit();
+}
+
 void Label::Paint(Painter& painter) const {
     if (text.empty() || color.a <= 0) return;
     Cache& made = Refreshed();
-    const float pixelsPerUnit = painter.PixelsPerUnit();
+    const float pixelsPerUnit = Fineness(painter);
     if (made.pixelsPerUnit != pixelsPerUnit || made.outline != outline) {
         made.pixelsPerUnit = pixelsPerUnit;
         made.outline = outline;

@@ -61,9 +61,11 @@ private:
     struct Cache;
 
     Cache& Refreshed() const;
+    float Fineness(const Painter& painter) const;
 
     std::string text;
     mutable std::unique_ptr<Cache> cache;
+    mutable float lastPixelsPerUnit = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/widgets/Painter.h"
 
-#include "engine/widgets/Panel.h"
-
 namespace engine {
 namespace {
 
@@ -15,10 +13,14 @@ constexpr float kGreatestScale = 4;
 Painter::Painter(Canvas& canvas, const Mat4& toInterface, float alpha)
     : canvas(canvas), origin(toInterface[3]), right(toInterface[0]), up(toInterface[1]), alpha(alpha) {}
 
+float Painter::Scale() const {
+    return std::min(std::max(glm::length(right), glm::length(up)), kGreatestScale);
+}
+
 float Painter::PixelsPerUnit() const {
-    const float scale = std::max(glm::length(right), glm::length(up));
+    const float scale = Scale();
     float step = kLeastScale;
-    while (step * kMostEnlargement < scale && step < kGreatestScale) step *= 2;
+    while (step * kMostEnlargement < scale) step *= 2;
     return step * WidgetRoot::PixelsPerUnit();
 }
 

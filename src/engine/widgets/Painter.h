@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/Canvas.h"
+#include "engine/widgets/Panel.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ public:
 
     // The fineness to rasterise at. It moves in coarse steps, so that a growing widget reuses a few images.
     float PixelsPerUnit() const;
+    float ExactPixelsPerUnit() const { return Scale() * WidgetRoot::PixelsPerUnit(); }
 
     // Moves all that follows by less than a pixel, so that this point lies on a pixel's corner.
     void SnapToPixel(Vec2 point);
@@ -26,6 +28,7 @@ public:
                   const Color& color);
 
 private:
+    float Scale() const;
     Vec2 ToInterface(Vec2 point) const { return origin + right * point.x + up * point.y; }
     Pixel Tint(const Color& color) const { return Pixel::Of(color.WithAlpha(color.a * alpha)); }
     CanvasVertex Vertex(const ImagePart& image, Vec2 place, Vec2 fraction, Pixel tint) const;
