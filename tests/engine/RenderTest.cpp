@@ -118,6 +118,17 @@ TEST_F(DrawTest, TheWorldTheCanvasAndItsInsetsLieInOrder) {
     EXPECT_EQ(At({-250, -350}), "FFFFFF");          // and what covers that
 }
 
+TEST_F(DrawTest, TheGradesOfAllVolumesApplyTogether) {
+    Build(R"({"scale": [50, 50, 1], "ShapeRenderer": {"material": {"unlit": true}}})");
+    Build(R"({"PostVolume": {"profile": {"tint": "#FFFF00"}}})");
+    Node& weather = Build(R"({"PostVolume": {"profile": {"exposure": 0.5}}})");
+    Draw();
+    EXPECT_EQ(At({0, 0}), "808000");
+    weather.Destroy();
+    Draw();
+    EXPECT_EQ(At({0, 0}), "FFFF00");
+}
+
 TEST_F(DrawTest, AnImageThatChangesIsShownChanged) {
     const auto image = std::make_shared<Image>(Int2{8, 8}, Pixel::Of(kRed));
     canvas.AddSprite({image}, Rect::Around({0, 0}, canvas.Size()));

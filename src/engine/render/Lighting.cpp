@@ -35,4 +35,18 @@ void PostProfile::Describe(Fields& fields) {
     fields("smoothEdges", smoothEdges);
 }
 
+PostProfile PostVolume::Combined() {
+    PostProfile total;
+    for (const PostVolume* volume : Active()) {
+        const PostProfile& part = volume->profile;
+        total.exposure *= part.exposure;
+        total.contrast *= part.contrast;
+        total.saturation *= part.saturation;
+        total.tint = total.tint * part.tint;
+        total.vignette = Lerp(total.vignette, 1.0f, part.vignette);
+        total.smoothEdges &= part.smoothEdges;
+    }
+    return total;
+}
+
 }  // namespace engine

@@ -58,10 +58,12 @@ struct PostProfile {
     void Describe(Fields& fields);
 };
 
-// Applies its profile to the whole scene. Without one the defaults above hold.
+// Applies its profile to the whole scene, on top of those of other volumes. Without one the defaults above hold.
 class PostVolume : public Component, public ActiveSet<PostVolume> {
 public:
     PostProfile profile;
+
+    static PostProfile Combined();
 
     void Describe(Fields& fields) override { fields("profile", profile); }
     void OnEnable() override { Join(); }

@@ -115,8 +115,8 @@ def shockwave():
 
 
 def swirl():
-    """Three blades chasing one another."""
-    sweep = TURN * 3 / (2 * np.pi) % 1
+    """Three blades chasing one another clockwise."""
+    sweep = -TURN * 3 / (2 * np.pi) % 1
     outer = 0.78 + 0.2 * sweep
     blade = _edge(outer - R) * smoothstep(outer - 0.42 * sweep - 0.02, outer - 0.08 * sweep, R)
     return blade * sweep**0.8 * smoothstep(1, 0.94, sweep)

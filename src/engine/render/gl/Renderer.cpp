@@ -85,9 +85,7 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Clear(kBlack, GL_COLOR_BUFFER_BIT);
         glViewport(Screen::Origin().x, Screen::Origin().y, Screen::Width(), Screen::Height());
-        if (camera)
-            painter.Finish(worldTarget,
-                           PostVolume::Active().empty() ? PostProfile{} : PostVolume::Active()[0]->profile);
+        if (camera) painter.Finish(worldTarget, PostVolume::Combined());
         DrawCanvas(canvas);
         drawCalls = painter.EndFrame();
     }
