@@ -41,7 +41,7 @@ protected:
         Wait(3);
         Node& panel = Scene::Get("UI Root/HeroSkill").Child(1);
         const Ref<Hero> hero = panel.Get<HeroMessageLink>().linkRole;
-        hero->BeAttack(1'000'000);
+        hero->Damage(1'000'000);
         Wait(0.2f);
         ASSERT_FALSE(hero->CheckLive());
         Tap(panel.Get("Revive_Button").Path());
