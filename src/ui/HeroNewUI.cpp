@@ -21,6 +21,8 @@ constexpr float kCardSwellSeconds = 0.5f;
 constexpr float kFirstSnapSeconds = 0.2f;
 constexpr float kButtonGap = 500;
 
+// A figure's node is at its waist, because that is where the tutorial points.
+const Vec3 kFeetBelowWaist{0, -130, 0};
 // The window's figures are made to show their own colours under this grey.
 constexpr Color kPlainTint{0.5f, 0.5f, 0.5f, 1};
 
@@ -28,7 +30,6 @@ constexpr Color kPlainTint{0.5f, 0.5f, 0.5f, 1};
 
 void HeroNewUI::Describe(Fields& fields) {
     HeroWindow::Describe(fields);
-    fields("window", window);
     fields("heroCardItem", heroCardItem);
     fields("heroPage", heroPage);
     fields("heroListParent", heroListParent);
@@ -142,7 +143,9 @@ void HeroNewUI::UpdateSelectCardMessage() {
 void HeroNewUI::ShowModel(const HeroSheet& hero) {
     if (std::exchange(lastUpdateCardIndex, hero.index) != hero.index) {
         modelNode->DestroyChildren();
-        Instantiate(hero.message.uiPrefab, modelNode.Get()).SetLayerOfTree(LayerByName("UI"));
+        Node& figure = Instantiate(hero.message.uiPrefab, modelNode.Get());
+        figure.SetLayerOfTree(LayerByName("UI"));
+        figure.Child(0).SetLocalPosition(kFeetBelowWaist);
     }
     // Every time: the first hero becomes available just after the scene has drawn him as a silhouette.
     for (Drawable* part : modelNode->AllInChildren<Drawable>()) {

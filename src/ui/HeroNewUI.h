@@ -24,7 +24,6 @@ public:
     void InitHeroCardMessage();
 
 private:
-    Node& ListWindow() const override { return *window; }
     void OnShortOfGems() override;
 
     void BindingButton();
@@ -36,7 +35,6 @@ private:
     void ShowModel(const HeroSheet& hero);
     void SetHeroCardButton(const HeroSheet& hero);
 
-    Ref<Node> window;
     Ref<Node> heroCardItem;
     Ref<PageNode> heroPage;
     Ref<Node> heroListParent;

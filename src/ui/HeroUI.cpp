@@ -22,7 +22,6 @@ constexpr float kDetailButtonGap = 360;
 
 void HeroUI::Describe(Fields& fields) {
     HeroWindow::Describe(fields);
-    fields("heroCardWindow", heroCardWindow);
     fields("heroDetailMessageWindow", heroDetailMessageWindow);
     fields("heroItemPrefab", heroItemPrefab);
     fields("heroMessageParent", heroMessageParent);
@@ -30,7 +29,6 @@ void HeroUI::Describe(Fields& fields) {
 
 void HeroUI::OnCreate() {
     HeroWindow::OnCreate();
-    SetText(*heroCardWindow, "BackGround/Title", Localized("UI", "Hero_Title"));
     SetText(*heroItemPrefab, "Select/Message_Button/Label", Localized("UI", "Hero_Message"));
 
     for (int i = 0; i < heroNum; ++i) {
@@ -99,7 +97,7 @@ void HeroUI::UpdateChip(std::int64_t /*num*/) {
 void HeroUI::CheckHeroNotice() {
     bool anyAffordable = false;
     for (int i = 0; i < heroNum; ++i) anyAffordable |= HeroSheet(i).IsAffordable();
-    menuOpenButton->Get("notice").SetActive(anyAffordable);
+    ShowNotice(anyAffordable);
 }
 
 void HeroUI::SetHeroCard(int cardIndex) {
@@ -143,7 +141,7 @@ void HeroUI::HeroCardButtonDisplay(int index, bool isShow) {
     if (!isShow) return;
     SetPopUp(index, true);
     // The buttons hang below the card, and would be cut off at the foot of the list.
-    heroMessageParent->Get<ScrollList>("..").GlideToCenter(heroCardList[index]->Get("Select/Message_Button"));
+    heroMessageParent->Get<ScrollList>("..").GlideToCenter(heroCardList[index]->Get("Level"));
 }
 
 void HeroUI::SetPopUp(int index, bool isShow) {

@@ -35,14 +35,11 @@ public:
 private:
     static constexpr int kNoHero = -1;
 
-    Node& ListWindow() const override { return *heroCardWindow; }
-
     void BindCard(Node& card, int index);
     void BindDetailWindow();
     void SetHeroCardButton(const HeroSheet& hero);
     void SetPopUp(int index, bool isShow);
 
-    Ref<Node> heroCardWindow;
     Ref<Node> heroDetailMessageWindow;
     Ref<Node> heroItemPrefab;
     Ref<Node> heroMessageParent;

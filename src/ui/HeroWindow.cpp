@@ -4,11 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "ads/AdsControl.h"
-#include "ads/EventRecord.h"
 #include "data/LanguageConfig.h"
 #include "data/SoundPlayer.h"
-#include "engine/core/Fields.h"
 #include "ui/HeroSheet.h"
 #include "ui/UIManager.h"
 #include "ui/WindowTools.h"
@@ -21,21 +18,12 @@ constexpr float kRefusalSeconds = 1.5f;
 
 }  // namespace
 
-void HeroWindow::Describe(Fields& fields) {
-    fields("menuOpenButton", menuOpenButton);
-}
-
 void HeroWindow::OnCreate() {
     heroNum = HerosConfig::Instance().TypeNum();
 
-    SetText(*menuOpenButton, "Label", Localized("UI", "Hero_Title"));
-    SetText(ListWindow(), "BackGround/Message/Tips1", Localized("UI", "Hero_BattleNum"));
-    SetText(ListWindow(), "BackGround/Message/Tips2", Localized("UI", "Hero_BattleNumTips"));
-    BindButton(*menuOpenButton, "", this, [this] {
-        HeroCardWindowDisplay(true);
-        EventRecord::Instance()->EventRecordTD("WindowOpen", "武将");
-    });
-    BindButton(ListWindow(), "Close_Button", this, "武将_关闭", [this] { HeroCardWindowDisplay(false); });
+    SetUpWindow(Localized("UI", "Hero_Title"), "武将");
+    SetText(*window, "BackGround/Message/Tips1", Localized("UI", "Hero_BattleNum"));
+    SetText(*window, "BackGround/Message/Tips2", Localized("UI", "Hero_BattleNumTips"));
 
     DataManager& data = *DataManager::Instance();
     data.UIChipUpdateEvent.Add(this, &HeroWindow::UpdateChip);
@@ -54,16 +42,11 @@ void HeroWindow::UpdatePlayerGridOpenNum(int gridOpenNum) {
 }
 
 void HeroWindow::UpdateHeroNumTips(int now, int max) {
-    SetText(ListWindow(), "BackGround/Message/HeroNum", fmt::format("({}/{})", now, max));
+    SetText(*window, "BackGround/Message/HeroNum", fmt::format("({}/{})", now, max));
 }
 
 void HeroWindow::HeroCardWindowDisplay(bool isShow) {
-    FadeWindow(isShow, ListWindow());
-    if (isShow) {
-        AdsControl::Instance()->ShowFeed();
-    } else {
-        AdsControl::Instance()->HideFeed();
-    }
+    SideWindow::WindowDisplay(isShow);
     UIManager::Instance()->MoneyMessageDisplay(MoneyType::Chip, isShow);
 }
 

@@ -5,16 +5,14 @@
 #include <string_view>
 #include <utility>
 
-#include "data/Types.h"
-#include "engine/scene/Node.h"
+#include "ui/SideWindow.h"
 
 namespace tarvek {
 
 // What both designs of the hero window have in common: opening and closing, obtaining and upgrading a hero, sending
 // him to the board or calling him back, and the limit on heroes there. A card's index is its hero's.
-class HeroWindow : public Component {
+class HeroWindow : public SideWindow {
 public:
-    void Describe(Fields& fields) override;
     void OnCreate() override;
 
     virtual void Init();
@@ -22,6 +20,7 @@ public:
     virtual void UpdateChip(std::int64_t num) = 0;
     void UpdatePlayerGridOpenNum(int gridOpenNum);
 
+    void WindowDisplay(bool isShow) final { HeroCardWindowDisplay(isShow); }
     virtual void HeroCardWindowDisplay(bool isShow);
 
     // Obtains the hero, or upgrades him.
@@ -30,8 +29,6 @@ public:
     bool ControlButtonClick(int cardIndex);
 
 protected:
-    // The panel that the menu's button opens.
-    virtual Node& ListWindow() const = 0;
     // After the message that says so.
     virtual void OnShortOfGems() {}
 
@@ -39,7 +36,6 @@ protected:
     // Switches each button on or off, and centres those that are on in a row.
     static void LayOutButtons(std::initializer_list<std::pair<Node*, bool>> buttons, float gap);
 
-    Ref<Node> menuOpenButton;
     int heroNum = 0;
 
 private:

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "battle/HeroMessageLink.h"
 #include "battle/Hero.h"
+#include "battle/HeroMessageLink.h"
 #include "data/LanguageConfig.h"
 #include "engine/render/Drawable.h"
 #include "engine/widgets/Label.h"
@@ -17,7 +17,7 @@ const std::string kMenuButton = "UI Root/Menu/Hero_Button";
 
 class HeroWindowTest : public WindowTest {
 protected:
-    // At a level where every hero is available and any battle is lost.
+    // At a level where every hero is available.
     void StartWithHeroes(const std::string& scene) {
         options.scene = scene;
         PlantSave({{"SceneLevel", "60"}});
@@ -38,10 +38,14 @@ protected:
 
     void ExpectHeroFallsAndIsRevived() {
         Tap("UI Root/Menu/StartGame_Button");
+        // Nobody else may fall, or the battle would be over before the video.
+        for (Node* root : Scene::Roots()) {
+            for (Soldier* unit : root->AllInChildren<Soldier>()) unit->hp = 1'000'000;
+        }
         Wait(3);
         Node& panel = Scene::Get("UI Root/HeroSkill").Child(1);
         const Ref<Hero> hero = panel.Get<HeroMessageLink>().linkRole;
-        hero->Damage(1'000'000);
+        hero->Damage(10 * hero->hp);
         Wait(0.2f);
         ASSERT_FALSE(hero->CheckLive());
         Tap(panel.Get("Revive_Button").Path());

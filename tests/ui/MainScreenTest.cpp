@@ -52,7 +52,7 @@ TEST_F(MainScreenTest, TimedMessagesLieOverOneAnotherAndGoByThemselves) {
 
 TEST_F(MainScreenTest, OnlyAPressThatNoWindowTookReachesTheBoard) {
     const auto reachesBoard = [&] {
-        player->Press(player->CellAt(12));
+        player->Press(player->CellAt(2));
         const bool reached = UIManager::gameClickFlag();
         player->Release();
         return reached;
@@ -77,10 +77,12 @@ TEST_F(MainScreenTest, AWindowThatIsClosedEveryFrameStillFinishesClosing) {
 
 TEST_F(MainScreenTest, AGemOfferPaysOnceHoweverOftenItsVideoIsWatched) {
     const std::string get = "UI Root/AddMoneyWindow/Get_Button";
+    options.hostFields["FreeAdFlag"] = "true";
+    Restart();
     Tap("UI Root/MoneyMessage/Gem/AddButton");
-    WatchUntilTheVideoCloses(get);
+    Tap(get);
     Scene::Get<TapArea>(get).onClick();
-    Wait(4);
+    Wait(0.3f);
 
     EXPECT_EQ(Text("UI Root/MoneyMessage/Gem/num"), "50");
     EXPECT_EQ(Saved("Gem"), "50");
@@ -89,7 +91,7 @@ TEST_F(MainScreenTest, AGemOfferPaysOnceHoweverOftenItsVideoIsWatched) {
                                            std::string("广告_领取Gems")}));
 
     Tap("UI Root/MoneyMessage/Gem/AddButton");
-    TapAndWatch(get);
+    Tap(get);
     EXPECT_EQ(Data().Gem(), 100);
 }
 

@@ -55,12 +55,13 @@ def back():
     return p
 
 
-def art():
-    p = Picture(480, 460)
+def art(height):
+    """Sky, hills and a patch of ground. What height there is beyond 460 is more ground."""
+    p = Picture(480, height)
     p.fill(p.inset(0, 14), p.radial(240, 220, 340, (WHITE, "#C8C8C8", "#7A7A7A")))
     p.fill(motifs.burst(240, 220, 218, 16), p.radial(240, 220, 218, [(0, WHITE, 0.7), (1, WHITE, 0)]))
     p.fill("M0 300L50 226L92 276L140 240L220 330L330 250L372 284L424 210L480 290V400H0Z", BLACK, 0.13)
-    p.fill("M0 340Q240 290 480 340V446Q480 460 466 460H14Q0 460 0 446Z", ("#9C9C9C", "#5E5E5E"))
+    p.fill(f"M0 340Q240 290 480 340V{height - 14}q0 14 -14 14H14q-14 0 -14 -14Z", ("#9C9C9C", "#5E5E5E"))
     p.fill(ellipse(240, 388, 190, 46), WHITE, 0.16)
     p.line(p.inset(2, 13), INK, 4)
     return p
@@ -86,6 +87,7 @@ def pictures():
     yield "card_front", front()
     yield "card_border", border()
     yield "card_back", back()
-    yield "card_art", art()
+    yield "card_art", art(460)
+    yield "card_art_tall", art(620)
     yield "card_name", name_plate()
     yield "card_tile", tile()

@@ -40,7 +40,7 @@ def dark_panel(height, radius):
     """Smoked glass with a gilt edge, for text that stands over the battlefield."""
     border = radius + 4
     p = Picture(2 * border + 16, height, (border, min(border, height // 2 - 1)) * 2)
-    p.fill(p.inset(3, radius - 2), "#1E140E", 0.8)
+    p.fill(p.inset(3, radius - 2), "#1E140E", 0.9)
     p.line(p.inset(3, radius - 2), INK, 6)
     p.line(p.inset(5, radius - 4), p.linear(0, 0, 0, height, GOLD), 3)
     return p

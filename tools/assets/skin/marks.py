@@ -18,6 +18,11 @@ def check(p):
     p.line("M54 80L98 28", WHITE, 4, 0.6)
 
 
+def tick(p):
+    """The check mark for a green button."""
+    p.cord("M24 68L52 96L106 34", CREAM, 22, 6)
+
+
 def lock(p):
     p.cord("M40 60V40A24 24 0 0 1 88 40V60", STEEL[1], 12, 5)
     p.solid(box(22, 56, 84, 62, 14), GOLD, 5)
@@ -76,7 +81,7 @@ def finger():
     return p
 
 
-MARKS = (dot, check, lock, play, close, plus, refresh, arrow, upgrade, info)
+MARKS = (dot, check, tick, lock, play, close, plus, refresh, arrow, upgrade, info)
 
 
 def pictures():
