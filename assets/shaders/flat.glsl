@@ -10,10 +10,11 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 
 uniform mat4 viewProjection;
+uniform float rowShare;  // of an image that has grown, the part that coordinates 0 to 1 span
 
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
-    place = uv;
+    place = uv * vec2(1.0, rowShare);
     tint = color;
 }
 

@@ -139,6 +139,20 @@ TEST_F(DrawTest, AnImageThatChangesIsShownChanged) {
     EXPECT_EQ(At({0, -900}), "FF0000");
 }
 
+TEST_F(DrawTest, EarlyAndLateImagesOfAFillingAtlasShareADrawCall) {
+    const auto add = [](const Color& color) { return Atlas::Add(Image({300, 300}, Pixel::Of(color))); };
+    canvas.AddSprite(add(kRed), {{-540, 0}, {540, 960}});
+    Draw();
+    const int forOne = renderer.DrawCalls();
+
+    for (int i = 0; i < 50; ++i) add(kBlack);
+    canvas.AddSprite(add(kGreen), {{-540, -960}, {540, 0}});
+    Draw();
+    EXPECT_EQ(At({0, 100}), "FF0000");
+    EXPECT_EQ(At({0, -100}), "00FF00");
+    EXPECT_EQ(renderer.DrawCalls(), forOne);
+}
+
 TEST_F(DrawTest, DrawCallsDoNotGrowWithTheCrowd) {
     const auto addFigure = [&] {
         return &Build(R"({"ModelRenderer": {"model": "units/Sword", "shadowRadius": 1}, "Animator": {}, "children": [

@@ -36,9 +36,21 @@ Stage::Stage(int cells, bool drawn) : cells(cells) {
 
     std::vector<MatrixDate> board;
     for (int id = 0; id < kFullBoard; ++id) board.push_back(CellOfArmy(id, cells));
+    // Every kind and hero is known already, or the board would be hidden behind their announcements.
+    std::vector<DataManager::RoleBuyMessage> kinds;
+    for (int kind = 0; kind < kBoardSide; ++kind) kinds.push_back({static_cast<RoleType>(kind), 0, kLevel});
+    std::vector<DataManager::HeroCardMessage> heroes;
+    for (const EnumName& type : EnumNames(RoleType{})) {
+        if (const auto kind = static_cast<RoleType>(type.value); kind >= RoleType::Hero1)
+            heroes.push_back({kind, true});
+    }
     const std::pair<const char*, std::string> saved[] = {
-        {"TutorialFlow", "12"},         {"HeroSkillAndReviveFlag", "[true,true,true,true]"},
-        {"SceneLevel", "20"},           {"GridOpenAddNum", std::to_string(kFullBoard)},
+        {"TutorialFlow", "12"},
+        {"HeroSkillAndReviveFlag", "[true,true,true,true]"},
+        {"SceneLevel", "40"},
+        {"GridOpenNum", std::to_string(kFullBoard)},
+        {"RoleBuyMessage", ToJson(kinds)},
+        {"HerosCardMessage", ToJson(heroes)},
         {"GridMessage", ToJson(board)},
     };
     PreferenceStore store(options.dataDir / "save.db");
@@ -81,6 +93,10 @@ Player& Stage::ReachMelee() {
     }
     player->TakeStats();
     return *player;
+}
+
+int Stage::LivingUnits() const {
+    return static_cast<int>(FightControl::Instance()->rolesLive.size());
 }
 
 float Stage::Reload() {

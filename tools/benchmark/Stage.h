@@ -23,6 +23,8 @@ public:
     // Sets a like army against the player's, and plays on until the first soldier falls.
     Player& ReachMelee();
 
+    int LivingUnits() const;
+
     // Plays the frame in which the scene is loaded again, and answers its milliseconds.
     float Reload();
 

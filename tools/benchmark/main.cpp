@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -37,11 +38,25 @@ double ResidentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
+double MillisecondsOf(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// The processor times, of the game's thread and of all, stay meaningful on a machine that is busy with other work.
 Measurement Frames(Player& player, bool drawn) {
+    const double threadBefore = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    const double processBefore = MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID);
     player.Wait(kMeasuredSeconds);
     const Player::FrameStats stats = player.TakeStats();
     Measurement result{stats.Mean(), {{"p99_ms", stats.Percentile99()}, {"MB", ResidentMegabytes()}}};
-    if (drawn) result.figures["draw_calls"] = stats.mostDrawCalls;
+    if (drawn) {
+        const auto frames = static_cast<double>(stats.milliseconds.size());
+        result.figures["draw_calls"] = stats.mostDrawCalls;
+        result.figures["cpu_main_ms"] = (MillisecondsOf(CLOCK_THREAD_CPUTIME_ID) - threadBefore) / frames;
+        result.figures["cpu_all_ms"] = (MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID) - processBefore) / frames;
+    }
     if (const auto& faults = Diagnostics::Current().faults; !faults.empty()) throw std::runtime_error(*faults.begin());
     return result;
 }
@@ -54,10 +69,23 @@ Measurement MainScreen() {
     return Frames(Stage(Stage::kFullBoard, true).Settle(), true);
 }
 
+// By the living unit, since a small army melts away sooner.
+double MillisecondsPerUnit(int cells) {
+    Stage stage(cells, false);
+    Player& player = stage.ReachMelee();
+    double living = 0;
+    const int frames = RoundToInt(kMeasuredSeconds / Player::kFrameSeconds);
+    for (int frame = 0; frame < frames; ++frame) {
+        player.Frame();
+        living += stage.LivingUnits();
+    }
+    return player.TakeStats().Mean() / (living / frames);
+}
+
 Measurement UnitCost() {
-    const double small = Battle(kSmallArmy, false).milliseconds;
-    const double large = Battle(Stage::kFullBoard, false).milliseconds;
-    return {small, {{"ratio", (large / Stage::kFullBoard) / (small / kSmallArmy)}}};
+    const double small = MillisecondsPerUnit(kSmallArmy);
+    const double large = MillisecondsPerUnit(Stage::kFullBoard);
+    return {large, {{"ratio", large / small}}};
 }
 
 Measurement FirstFrame() {
@@ -112,7 +140,7 @@ Measurement AssetSize() {
     Log::Redirect([](Log::Level, std::string_view) {});
     try {
         const Measurement result = measure();
-        dprintf(output, "%f\n", result.milliseconds);
+        dprintf(output, "%g\n", result.milliseconds);
         for (const auto& [name, value] : result.figures) dprintf(output, "%s %f\n", name.c_str(), value);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

@@ -200,10 +200,18 @@ void PhysicsWorld::MoveNode(PhysicsBody& body) {
 }
 
 void PhysicsWorld::Step() {
+    LayerMask wanted;
+    for (const PhysicsBody* body : bodies) {
+        if (body->rigidBody) wanted = wanted | body->rigidBody->collidesWith;
+    }
     for (PhysicsBody* body : bodies) {
+        // Bullet searches around each body that moves, at a cost that grows with the crowd. For a body that no rigid
+        // body wants, the filter would refuse all it found.
+        broadphase.m_deferedcollide = !body->rigidBody && !wanted.Has(NodeOf(*body).GetLayer());
         FollowNode(*body);
         if (body->rigidBody) PushVelocity(*body);
     }
+    broadphase.m_deferedcollide = false;
     world.stepSimulation(Time::kPhysicsStep, 0);
     for (PhysicsBody* body : bodies) {
         if (body->rigidBody) MoveNode(*body);

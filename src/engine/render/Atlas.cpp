@@ -1,4 +1,6 @@
-#include <vector>
+#include <array>
+
+#include <stb_rect_pack.h>
 
 #include "engine/core/RunState.h"
 #include "engine/render/Pictures.h"
@@ -6,36 +8,37 @@
 namespace engine::Atlas {
 namespace {
 
-constexpr int kPageSide = 2048;
+// A page starts small and doubles its height as it fills, because a second page would split every batch that mixes
+// old and new images.
+constexpr Int2 kFirstPageSize{2048, 1024};
+constexpr int kTallestPage = 4096;
 constexpr int kRim = 1;
 // Anything larger would crowd out too much, and gets an image of its own.
-constexpr int kLargestSide = kPageSide / 2;
-constexpr int kLargestArea = kPageSide * kPageSide / 16;
+constexpr int kLargestSide = 1024;
+constexpr int kLargestArea = 400 * 400;
 
-// Fills one page in rows of similar heights.
-struct OpenPage {
-    struct Shelf {
-        int top;
-        int height;
-        int used;
-    };
+class OpenPage {
+public:
+    OpenPage() { Turn(); }
 
-    std::optional<Int2> Reserve(Int2 size) {
-        for (Shelf& shelf : shelves) {
-            const bool suits = shelf.height >= size.y && shelf.height <= size.y + size.y / 3 + 8;
-            if (!suits || shelf.used + size.x > kPageSide) continue;
-            shelf.used += size.x;
-            return Int2{shelf.used - size.x, shelf.top};
-        }
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        const int height = (size.y + 7) / 8 * 8;
-        if (top + height > kPageSide) return std::nullopt;
-        shelves.push_back({top, height, size.x});
-        return Int2{0, top};
+    // Answers the top left corner of the room.
+    Int2 Reserve(Int2 size) {
+        stbrp_rect room{.w = size.x, .h = size.y};
+        while (!stbrp_pack_rects(&packer, &room, 1)) Turn();
+        while (room.y + size.y > image->Height()) image->Extend(image->Height());
+        return {room.x, room.y};
     }
 
-    std::shared_ptr<Image> image = std::make_shared<Image>(Int2{kPageSide});
-    std::vector<Shelf> shelves;
+    std::shared_ptr<Image> image;
+
+private:
+    void Turn() {
+        image = std::make_shared<Image>(kFirstPageSize);
+        stbrp_init_target(&packer, kFirstPageSize.x, kTallestPage, skyline.data(), kFirstPageSize.x);
+    }
+
+    stbrp_context packer{};
+    std::array<stbrp_node, kFirstPageSize.x> skyline{};
 };
 
 struct WhitePart {
@@ -65,14 +68,10 @@ ImagePart Add(const Image& image) {
     }
 
     OpenPage& page = RunLocal<OpenPage>();
-    std::optional<Int2> corner = page.Reserve(size + 2 * kRim);
-    if (!corner) {
-        page = OpenPage();
-        corner = page.Reserve(size + 2 * kRim);
-    }
-    CopyWithRim(image, *page.image, *corner);
-    const Vec2 topLeft = Vec2{*corner + kRim};
-    return {page.image, {topLeft / float{kPageSide}, (topLeft + Vec2{size}) / float{kPageSide}}};
+    const Int2 corner = page.Reserve(size + 2 * kRim);
+    CopyWithRim(image, *page.image, corner);
+    const Vec2 topLeft{corner + kRim};
+    return {page.image, {topLeft / Vec2{kFirstPageSize}, (topLeft + Vec2{size}) / Vec2{kFirstPageSize}}};
 }
 
 const ImagePart& White() {

@@ -21,15 +21,18 @@ Stream StreamOver(std::string_view bytes, const std::string& name) {
 // Takes over the surface, and keeps no more of it than `limit`.
 Image FromSurface(SDL_Surface* decoded, const std::string& name, Int2 limit) {
     Surface surface(decoded, SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // A palette or a colour key needs the general conversion, at the price of a second copy.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) throw ContentError(name + " is not a readable picture: " + SDL_GetError());
 
     Image image({std::min(surface->w, limit.x), std::min(surface->h, limit.y)});
-    const auto* source = static_cast<const Pixel*>(surface->pixels);
-    for (int y = 0; y < image.Height(); ++y, source += surface->pitch / sizeof(Pixel)) {
-        std::copy_n(source, image.Width(), image.EditRow(y).data());
+    const auto* source = static_cast<const char*>(surface->pixels);
+    for (int y = 0; y < image.Height(); ++y, source += surface->pitch) {
+        const std::span<Pixel> row = image.EditRow(y);
+        SDL_ConvertPixels(image.Width(), 1, surface->format->format, source, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                          row.data(), static_cast<int>(row.size_bytes()));
     }
     return image;
 }
@@ -37,7 +40,16 @@ Image FromSurface(SDL_Surface* decoded, const std::string& name, Int2 limit) {
 }  // namespace
 
 Image::Image(Int2 wanted, Pixel fill)
-    : size(std::max(wanted.x, 0), std::max(wanted.y, 0)), pixels(Offset(size.y), fill), rowRevisions(size.y, 1) {}
+    : size(std::max(wanted.x, 0), std::max(wanted.y, 0)),
+      firstHeight(size.y),
+      pixels(Offset(size.y), fill),
+      rowRevisions(size.y, 1) {}
+
+void Image::Extend(int rows) {
+    size.y += rows;
+    pixels.resize(Offset(size.y));
+    rowRevisions.resize(size.y, ++revision);
+}
 
 Image Image::Decode(std::string_view bytes, const std::string& name) {
     return FromSurface(IMG_Load_RW(StreamOver(bytes, name).get(), 0), name, Int2{std::numeric_limits<int>::max()});

@@ -52,6 +52,11 @@ public:
         return {pixels.data() + Offset(y), static_cast<std::size_t>(size.x)};
     }
 
+    // Adds clear rows at the bottom. Texture coordinates stay where they were, so those of the new rows are above 1.
+    void Extend(int rows);
+    // The number of rows from texture coordinate 0 to 1.
+    int FirstHeight() const { return firstHeight; }
+
     // Grows with every change.
     std::uint64_t Revision() const { return revision; }
     std::uint64_t RowRevision(int y) const { return rowRevisions[y]; }
@@ -60,6 +65,7 @@ private:
     std::size_t Offset(int y) const { return static_cast<std::size_t>(y) * size.x; }
 
     Int2 size{0};
+    int firstHeight = 0;
     std::vector<Pixel> pixels;
     std::vector<std::uint64_t> rowRevisions;
     std::uint64_t revision = 1;

@@ -191,11 +191,13 @@ void Painter::BeginFlat(const Mat4& viewProjection) {
 
 void Painter::PaintFlat(const std::shared_ptr<const Image>& image, std::size_t firstIndex, std::size_t indexCount) {
     resources.Bind(image);
+    flatProgram.Set("rowShare", static_cast<float>(image->FirstHeight()) / static_cast<float>(image->Height()));
     PaintFlatRange(firstIndex, indexCount);
 }
 
 void Painter::PaintFlat(const Target& source, std::size_t firstIndex, std::size_t indexCount) {
     glBindTexture(GL_TEXTURE_2D, source.Color());
+    flatProgram.Set("rowShare", 1.0f);
     PaintFlatRange(firstIndex, indexCount);
 }
 
