@@ -19,6 +19,8 @@ namespace {
 using ShopItem = DataManager::ShopItemMessage;
 
 constexpr int kRestockTokens = 1;
+// The more figures there are, the smaller they must be to stay on their card.
+constexpr float kSquadScale[] = {0.92f, 0.76f, 0.68f, 0.64f, 0.62f, 0.56f, 0.56f, 0.53f, 0.52f};
 
 void ShowGoods(Node& item, const ShopItem& goods, const Picture& chipIcon) {
     Node& modelPoint = item.Get("ModelPoint");
@@ -31,6 +33,7 @@ void ShowGoods(Node& item, const ShopItem& goods, const Picture& chipIcon) {
         SetText(item, "ItemName/name", fmt::format("{}LV.{}", role.name, goods.level));
         item.Get<Sprite>("Card").color = role.color;
         PlaceSquad(modelPoint, role.uiPrefab, goods.level);
+        modelPoint.SetLocalScale(kSquadScale[modelPoint.ChildCount() - 1]);
     }
     item.Get<Sprite>("Card/Pic").picture = chipIcon;
     item.Get("Card/Pic").SetActive(goods.type == RoleType::None);
