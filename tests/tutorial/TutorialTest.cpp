@@ -1,0 +1,303 @@
+#include <filesystem>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "battle/FightControl.h"
+#include "data/LanguageConfig.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Inspection.h"
+#include "engine/widgets/Widgets.h"
+#include "playtest/Pupil.h"
+#include "support/BoardTest.h"
+#include "tutorial/TutorialControl.h"
+
+namespace tarvek {
+namespace {
+
+using enum RoleType;
+using Flow = TutorialControl::TutorialFlow;
+using Statu = GameControl::GameStatu;
+
+constexpr const char* kTrigger = "UI Root/Tutorial/Window/Trigger_Button";
+constexpr const char* kReviveButton = "UI Root/HeroSkill/SkillBtn[1]/Revive_Button";
+
+class TutorialTest : public BoardTest {
+protected:
+    static TutorialControl& Tutorial() { return *TutorialControl::Instance(); }
+
+    void PlantStep(Flow flow, int level, const std::string& hintsDone = "[true,true,true,true]") const {
+        PlantSave({{"TutorialFlow", std::to_string(static_cast<int>(flow))},
+                   {"SceneLevel", std::to_string(level)},
+                   {"HeroSkillAndReviveFlag", hintsDone}});
+    }
+
+    bool Says(const char* key) const { return Shows(Localized("Tutorial", key)); }
+    bool Obey() { return Pupil(*player).Obey(); }
+
+    // One move of a player who does as told, and otherwise merges, recruits and fights.
+    void TakeTurn() {
+        if (Obey()) return;
+        if (CanTap(kNextLevel)) return Tap(kNextLevel);
+        if (CanTap(kTryAgain)) return Tap(kTryAgain);
+        if (CanTap(kFight) && !Pupil(*player).Merge()) {
+            const DataManager::RoleCardMessage card = Data().RoleCardNow();
+            const bool canRecruit =
+                Board().PlayerGridRemain(true) > 0 && Data().Coin() >= Data().GetRolePrice(card.type, card.level);
+            Tap(canRecruit ? kRecruit : kFight);
+        }
+        Wait(0.7f);
+    }
+
+    void PlayUntil(const std::function<bool()>& done, int mostTurns) {
+        for (int turn = 0; !done(); ++turn) {
+            ASSERT_LT(turn, mostTurns) << "stuck at " << NameOf(Tutorial().flow) << ", level " << Data().SceneLevel();
+            TakeTurn();
+        }
+    }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedFromTheFirstFightToTheEndAndGetsEveryHint) {
+    for (const bool chinese : {false, true}) {
+        std::filesystem::remove(folder / "save.db");
+        options.chinese = chinese;
+        options.size = Int2{540, chinese ? 1200 : 960};
+        StartAndSettle();
+
+        std::set<std::string> unsaid{
+            "FirstFight_Label1", "FirstFight_Label2", "Merge",     "BuyCard",    "StartFight",
+            "LevelGem",          "CoinSpeedUp",       "Shop_1",    "Shop_2",     "Shop_3",
+            "HeroGet_1",         "HeroGet_2",         "HeroGet_3", "HeroGet_4",  "HeroLevelUp_1",
+            "HeroLevelUp_2",     "HeroLevelUp_3",     "HeroSkill", "HeroRevive", "CallHelper_1",
+            "CallHelper_2",      "CallHelper_3",      "ClearGrid"};
+        Flow reached = Tutorial().flow;
+        PlayUntil(
+            [&] {
+                EXPECT_GE(Tutorial().flow, std::exchange(reached, Tutorial().flow));
+                for (const VisibleLabel& label : VisibleLabels()) {
+                    if (!label.node->FindInParents<TutorialUI>()) continue;
+                    EXPECT_TRUE(label.fits) << label.text;
+                    std::erase_if(unsaid, [&](const auto& key) { return label.text == Localized("Tutorial", key); });
+                }
+                return Saved("TutorialFlow") == "12" && Saved("HeroSkillAndReviveFlag") == "[true,true,true,true]";
+            },
+            10000);
+        EXPECT_THAT(unsaid, testing::IsEmpty());
+        EXPECT_GE(Data().GetHeroCardMessage(Hero1).level, 2);
+        Quit();
+    }
+}
+
+TEST_F(TutorialTest, TheFirstFightIsLostToTheSecondWaveAndLeavesNoTrace) {
+    for (int seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        options.seed = seed;
+        PlantSave({{"TutorialFlow", "-1"}, {"SceneIndex", std::to_string(seed)}});
+        StartAndSettle();
+        EXPECT_FALSE(CanTap(kRecruit));
+        const Units army = UnitsOn();
+        DragCell(0, 1);
+        EXPECT_EQ(UnitsOn(), army);
+
+        Tap(kFight);
+        WaitUntil([&] { return Says("FirstFight_Label2"); }, 90);
+        EXPECT_EQ(Game().wave, 2);
+        EXPECT_FALSE(Game().isWin);
+
+        WaitUntil([&] { return Says("Merge"); }, 11);
+        EXPECT_EQ(UnitsOn(), (Units{{1, {Shield, 1}}, {2, {Shield, 1}}, {3, {Shield, 1}}}));
+        EXPECT_EQ(Board().PlayerGridRemain(true), 3);
+        EXPECT_EQ(Data().Coin(), 500);
+        EXPECT_EQ(Data().HelperMatrixCount(), 0);
+        Quit();
+    }
+}
+
+// The parameter is the time away, in seconds.
+class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {
+protected:
+    // From level 7 on, one lesson follows another without a pause. The sign-in opens by itself on a new day.
+    void PlantLateStart() const {
+        std::filesystem::remove(folder / "save.db");
+        PlantStep(Flow::Merge, 7, "[true,true,false,false]");
+        PlantSave({{"HelperMatrix", "1"}, {"Coin", "1000000"}, {"DailyDay", "1"}, {"DailyTime", "1"}});
+    }
+};
+
+TEST_P(TutorialRestartTest, QuittingAfterAnyMoveStillLeadsToTheEnd) {
+    const auto finished = [] { return Tutorial().IsFinished() && Tutorial().heroSkillAndReviveFlag[2]; };
+    for (int moves = 0;; ++moves) {
+        SCOPED_TRACE(moves);
+        PlantLateStart();
+        StartAndSettle();
+        int made = 0;
+        while (made < moves && !finished()) {
+            // The fight that one lesson starts is not waited for.
+            if (Game().Statu() != Statu::Wait) Restart();
+            ASSERT_TRUE(Obey() || (Wait(0.5f), Obey())) << NameOf(Tutorial().flow);
+            ++made;
+        }
+        if (made < moves) {
+            EXPECT_GT(made, 20);
+            return;
+        }
+        Restart(GetParam());
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(finished, 400));
+        Quit();
+    }
+}
+
+TEST_P(TutorialRestartTest, QuittingInTheFirstFightPlaysItAgain) {
+    StartAndSettle();
+    Tap(kFight);
+    Wait(5);
+    Restart(GetParam());
+    PlayUntil([&] { return Says("FirstFight_Label2"); }, 200);
+    Restart(GetParam());
+    EXPECT_TRUE(Says("FirstFight_Label1"));
+    PlayUntil([] { return Tutorial().flow == Flow::BuyCard; }, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(AwayFor, TutorialRestartTest, testing::Values(0, 600, 86400));
+
+TEST_F(TutorialTest, ADamagedStepOrHintListFallsBackToWhatIsSound) {
+    PlantSave({{"TutorialFlow", "11"}, {"HeroSkillAndReviveFlag", "[true,true]"}});
+    StartAndSettle();
+    EXPECT_EQ(Tutorial().flow, Flow::FirstFight);
+    EXPECT_THAT(Tutorial().heroSkillAndReviveFlag, testing::ElementsAre(true, true, false, false));
+}
+
+TEST_F(TutorialTest, TheMergeLessonLetsNoUnitBeClearedAndNothingElseBeTapped) {
+    PlantStep(Flow::Merge, 1);
+    StartAndSettle();
+    EXPECT_THAT(ReachableControls(), testing::IsEmpty());
+    DragToClearArea(1);
+    EXPECT_EQ(UnitsOn().size(), 3u);
+
+    DragCell(1, 2);
+    Tap(kConfirmUnlock);
+    PlayUntil([] { return Tutorial().flow == Flow::StartFight; }, 5);
+    EXPECT_FALSE(Board().lockClear);
+}
+
+TEST_F(TutorialTest, TheOfflineOfferAndTheSignInCanBeAnsweredOverAMask) {
+    PlantStep(Flow::Merge, 1);
+    PlantSave({{"DailyDay", "1"}, {"DailyTime", "1"}});
+    StartAndSettle();
+    player->Away(600);
+    Wait(0.3f);
+    ASSERT_TRUE(Says("Merge"));
+    Tap("UI Root/OfflineRewardWindow/Get_Button");
+
+    Restart(86400);
+    Tap("UI Root/DailyWindow/Window/Close_Button");
+    PlayUntil([] { return Tutorial().flow == Flow::BuyCard; }, 10);
+}
+
+TEST_F(TutorialTest, ListenersLeftOnButtonsNeverTakeTheStepBack) {
+    PlantStep(Flow::Merge, 1);
+    StartAndSettle();
+    PlayUntil([] { return Tutorial().flow == Flow::LevelGem; }, 10);
+    for (const char* button : {kConfirmUnlock, kConfirmCard}) Scene::Get<TapArea>(button).onClick();
+    Wait(1);
+    EXPECT_EQ(Saved("TutorialFlow"), "3");
+    EXPECT_FALSE(CanTap(kTrigger));
+}
+
+TEST_F(TutorialTest, ALessonWaitsForTheUnlockWindowsAndMakesRoomForTheHero) {
+    PlantStep(Flow::HeroWait, 6);
+    PlantBoard(JammedBoard());
+    PlantSave({{"GridOpenAddNumAskTime", "1"}});
+    StartAndSettle();
+    EXPECT_FALSE(Says("HeroGet_1"));
+    ConfirmUnlocks();
+    Wait(0.3f);
+    EXPECT_TRUE(Says("HeroGet_1"));
+
+    // The mask leaves nothing else within reach.
+    const std::vector<ReachableControl> reachable = ReachableControls();
+    ASSERT_EQ(reachable.size(), 1u);
+    EXPECT_LT(glm::distance(reachable[0].at, ScreenPositionOf(Scene::Get("UI Root/Menu/Hero_Button"))), 2);
+
+    PlayUntil([] { return Tutorial().flow == Flow::HeroLevelUp; }, 6);
+    EXPECT_EQ(UnitsOn().at(1), (Unit{Hero1, 1}));
+    EXPECT_TRUE(CanTap(kFight));
+}
+
+TEST_F(TutorialTest, WhileTheClearHintHidesTheMenuItsInstructionShows) {
+    // The shop's lesson and the helpers' hint both want the overlay too.
+    PlantStep(Flow::CoinSpeedUp, 5, "[true,true,false,false]");
+    Units units = JammedBoard();
+    units[1] = {Hero1, 1};
+    PlantBoard(units);
+    PlantSave({{"HelperMatrix", "1"}});
+    StartAndSettle();
+    const auto menuIsHidden = [] { return !Scene::Get(kFight).IsActive(); };
+    PlayUntil([&] { return menuIsHidden() || Says("ClearGrid"); }, 20);
+
+    // A drag that clears nothing changes nothing.
+    DragCell(2, 7);
+    Wait(2);
+    EXPECT_TRUE(menuIsHidden());
+    EXPECT_TRUE(Says("ClearGrid"));
+    EXPECT_EQ(Board().clearGrid->Get<SpriteRenderer>().GetColor().a, 1);
+    EXPECT_EQ(Tutorial().flow, Flow::HeroWait);
+
+    Obey();
+    EXPECT_EQ(Saved("HeroSkillAndReviveFlag"), "[true,true,true,true]");
+    EXPECT_FALSE(UnitsOn().contains(3));
+    EXPECT_FALSE(Says("ClearGrid"));
+    EXPECT_TRUE(CanTap(kFight));
+}
+
+TEST_F(TutorialTest, TheFreeReviveIsUsedUpOnlyByRevivingSomebody) {
+    PlantStep(Flow::Finish, 1, "[true,false,true,true]");
+    PlantBoard({{2, {Hero1, 1}}, {7, {Shield, 10}}});
+    PlantFirstHero(1, true);
+    PlantEnemies({{Shield, 10}});
+    const auto loseTheHero = [&] {
+        Ref<Soldier> hero = Board().gridList_Player[2].roles.front();
+        WaitUntil([&] { return hero->IsFighting(); }, 5);
+        hero->Damage(1'000'000);
+        Wait(1);
+        return hero;
+    };
+    const auto beginFight = [&] {
+        StartAndSettle();
+        ConfirmUnlocks();
+        Tap(kFight);
+    };
+
+    beginFight();
+    loseTheHero();
+    EXPECT_TRUE(Says("HeroRevive"));
+    FightControl::Instance()->Win(TeamEnum::Enemy);
+    Tap(kReviveButton);
+    EXPECT_EQ(Saved("HeroSkillAndReviveFlag"), "[true,false,true,true]");
+
+    beginFight();
+    const Ref<Soldier> hero = loseTheHero();
+    Tap(kReviveButton);
+    EXPECT_TRUE(hero->CheckLive());
+    EXPECT_FALSE(Says("HeroRevive"));
+    EXPECT_EQ(Saved("HeroSkillAndReviveFlag"), "[true,true,true,true]");
+
+    loseTheHero();
+    Tap(kReviveButton);
+    EXPECT_TRUE(player->AdShowing());
+}
+
+TEST_F(TutorialTest, TheFingerShowsAMergeLongAfterTheTutorial) {
+    PlantVeteran();
+    PlantBoard({{1, {Shield, 2}}, {3, {Shield, 2}}, {7, {Shield, 1}}});
+    StartAndSettle();
+    Node& finger = Scene::Get("UI Root/Tutorial/Hints/Finger");
+    WaitUntil([&] { return glm::distance(player->At(finger), player->CellAt(2)) < 10; }, 2);
+
+    DragCell(1, 3);
+    Wait(2);
+    EXPECT_FALSE(WidgetRoot::ScreenRect().Contains(finger.Position()));
+}
+
+}  // namespace
+}  // namespace tarvek
