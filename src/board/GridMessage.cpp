@@ -5,6 +5,8 @@
 #include "battle/Soldier.h"
 #include "data/DataManager.h"
 #include "data/HerosConfig.h"
+#include "data/RolesMessage.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "ui/WindowTools.h"
 
@@ -12,10 +14,17 @@ namespace tarvek {
 namespace {
 
 constexpr float kRoleSpacing = 1.1f;
+constexpr Color kHeroPlate{0.3f, 0.24f, 0.2f};
 
 std::string LabelText(const GridMessage& cell) {
     if (cell.IsEmpty()) return "";
     return fmt::format("{}L{}", cell.HoldsSoldiers() ? KindGlyph(cell.type) : "", cell.level);
+}
+
+// A whole army wears one colour, so the plates tell its kinds apart.
+Color PlateColor(const GridMessage& cell) {
+    if (cell.IsEmpty()) return kWhite.WithAlpha(0);
+    return cell.HoldsSoldiers() ? RolesMessage::Instance().GetRoleMessage(cell.type).color : kHeroPlate;
 }
 
 }  // namespace
@@ -137,6 +146,7 @@ GridMessage::Roles GridMessage::Empty() {
 void GridMessage::Refresh() {
     UpdateRolePosition();
     gridObj->Get<TextMesh>("Label").text = LabelText(*this);
+    gridObj->Get<SpriteRenderer>("Label/Plate").SetColor(PlateColor(*this));
 }
 
 }  // namespace tarvek

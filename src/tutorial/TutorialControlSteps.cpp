@@ -152,10 +152,11 @@ void TutorialControl::FinishFirstFight() {
 // --- The first levels ---
 
 void TutorialControl::EnterMerge() {
-    // The game was closed on the unlock window, which does not come back.
-    if (HasMerged()) return FlowChange(Flow::BuyCard);
+    // The unlock window that ends this step does not come back after a restart, and only a merge lifts the mask.
+    MatrixMaker& board = *GameControl::Instance()->matrixMaker;
+    if (HasMerged() || !board.FindMergeGridMessage()) return FlowChange(Flow::BuyCard);
 
-    GameControl::Instance()->matrixMaker->lockClear = true;
+    board.lockClear = true;
     AdvanceOnClick("UI Root/CardWindow/UnlockWindow/Confirm_Button", Flow::BuyCard);
     pendingLesson = [] {
         return Highlight{.haveItem = {.finger = false, .clickArea = false},

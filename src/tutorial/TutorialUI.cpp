@@ -17,6 +17,10 @@ constexpr float kHoleFramePadding = 56;
 const Vec2 kFingerPlace{0.2f, -0.1f};
 const Vec2 kMessagePlace{-0.15f, 0.6f};
 
+constexpr float kHandReach = 170;
+constexpr float kHandTurn = 55;
+constexpr float kBannerHeight = 168;
+
 constexpr float kBubblePadding = 80;
 constexpr float kBubbleTailLength = 30;
 // The least room between a bubble and the screen's edge, and between its tail and its corner.
@@ -27,6 +31,17 @@ constexpr float kTailMargin = 70;
 constexpr std::array<float, 2> kEnglishTypingSpeeds{55, 60};
 constexpr float kEnglishLinePause = 0.3f;
 constexpr float kEnglishLineSpacing = 40;
+
+// The hand trails down and to the right of the fingertip. It turns away from the screen's edge and from the banner.
+void PlaceFinger(Node& finger, Vec2 center, Vec2 size) {
+    const Rect screen = WidgetRoot::ScreenRect();
+    const Vec2 tip = center + kFingerPlace * size;
+    const float side = tip.x + kHandReach > screen.max.x ? -1 : 1;
+    const bool nearBanner = tip.y - kHandReach < screen.min.y + kBannerHeight;
+    finger.SetLocalPosition({center + kFingerPlace * size * Vec2{side, 1}, 0});
+    finger.SetLocalScale({side, 1, 1});
+    finger.SetLocalEuler({0, 0, nearBanner ? side * kHandTurn : 0});
+}
 
 // A bubble stands above its node, pushed sideways as far as it must to stay on the screen. With no room above it
 // hangs below, `drop` lower down, which is the other side of what it speaks of.
@@ -91,7 +106,7 @@ void TutorialUI::OpenTrigger(const Highlight& highlight) {
     SetMask(haveItem.mask, center, size);
 
     fingerTrigger->SetActive(haveItem.finger);
-    fingerTrigger->SetLocalPosition({center + kFingerPlace * size, 0});
+    PlaceFinger(*fingerTrigger, center, size);
 
     messagePop->SetActive(haveItem.message);
     ShowBubble(*messagePop, message, center + kMessagePlace * size, 2 * kMessagePlace.y * size.y);

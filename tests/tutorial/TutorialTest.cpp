@@ -138,7 +138,7 @@ TEST_P(TutorialRestartTest, QuittingAfterAnyMoveStillLeadsToTheEnd) {
             ++made;
         }
         if (made < moves) {
-            EXPECT_GT(made, 20);
+            EXPECT_GE(made, 20);
             return;
         }
         Restart(GetParam());

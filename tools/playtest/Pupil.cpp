@@ -40,7 +40,8 @@ bool HintIsShowing(TutorialControl::Hint hint) {
 
 bool Pupil::Obey() {
     const GameControl::GameStatu statu = GameControl::Instance()->Statu();
-    const bool acted = AnswerWindow() || (statu == GameControl::GameStatu::Wait && FollowOnBoard()) ||
+    const bool starting = EffectiveAlpha(Scene::Get("UI Root/StartMask")) > 0;
+    const bool acted = starting || AnswerWindow() || (statu == GameControl::GameStatu::Wait && FollowOnBoard()) ||
                        (statu == GameControl::GameStatu::Fight && FollowInFight());
     if (acted) player.Wait(kAnswerSeconds);
     return acted;
@@ -63,10 +64,9 @@ bool Pupil::FollowOnBoard() {
     MatrixMaker& board = *GameControl::Instance()->matrixMaker;
     const Flow flow = TutorialControl::Instance()->flow;
     if (flow == Flow::FirstFight) {
-        return board.lockMerge &&
-               TapIfReachable(player, ReachableControls(), Scene::Find("UI Root/Menu/StartGame_Button"));
+        return TapIfReachable(player, ReachableControls(), Scene::Find("UI Root/Menu/StartGame_Button"));
     }
-    if (flow == Flow::Merge) return board.lockClear && Merge();
+    if (flow == Flow::Merge) return Merge();
     if (!HintIsShowing(TutorialControl::kClearGridHint)) return false;
     player.Drag(player.CellAt(board.FindMinGridMessage()->id), player.ClearAreaAt());
     return true;

@@ -12,6 +12,7 @@ public:
     explicit Pupil(Player& player) : player(player) {}
 
     // Does the one thing that the screen asks for, and waits for the game to answer it. False when nothing is asked.
+    // While the start mask lifts, that is to wait.
     bool Obey();
 
     // Drags a cell onto its match. False when no two cells can merge.

@@ -21,6 +21,7 @@ void SpriteRenderer::Describe(Fields& fields) {
     fields("size", size);
     fields("pivot", pivot);
     fields("faceCamera", faceCamera);
+    fields("onTop", onTop);
     fields("additive", material.additive);
     fields("order", order);
 }
@@ -41,7 +42,7 @@ void SpriteRenderer::Collect(DrawList& list) const {
     const float needed = view.PixelsPerUnitAt(center) * 2 * Length(across) / ownSize.x;
     const ImagePart part =
         image ? ImagePart{image} : Pictures::Get(material.texture, std::exp2(std::ceil(std::log2(needed) - 0.25f)));
-    list.BeginRun(part.image, order, center);
+    list.BeginRun(part.image, order, center, onTop);
     list.AddQuad(part.uv, center, across, upward, Premultiply(material.color, material.additive));
 }
 

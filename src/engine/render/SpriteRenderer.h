@@ -10,12 +10,13 @@ class Image;
 
 // An unlit picture in its node's x-y plane, read from the -z side; a rotation of [90, 0, 0] lays it on the ground.
 //     "SpriteRenderer": {"picture": "board/cell", "size": [3.5, 3.5], "color": "#FFFFFFCC", "order": -3}
-// Its other fields are "pivot", "faceCamera" and "additive".
+// Its other fields are "pivot", "faceCamera", "onTop" and "additive".
 class SpriteRenderer : public Drawable {
 public:
     Vec2 size{0};      // in local units; zero for a hundredth of the picture's own size
     Vec2 pivot{0.5f};  // the point of the picture that lies at the node, from its bottom left
     bool faceCamera = false;
+    bool onTop = false;  // never hidden by what stands in front
 
     const Picture& GetPicture() const { return material.texture; }
     void SetPicture(Picture picture);

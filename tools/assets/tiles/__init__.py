@@ -24,6 +24,14 @@ def slab(rim, face, carving):
     return p
 
 
+def plate():
+    """What a cell's label is written on. The game tints it by kind, so it is grey, and dark enough for white text."""
+    p = Picture(160, 64)
+    p.solid(p.inset(4, 28), WHITE, 4)
+    p.fill(p.inset(8, 24), ("#B4B4B4", "#707070"))
+    return p
+
+
 def clear_area():
     p = Picture(640, 256)
     p.fill(p.inset(6, 44), LACQUER[2], 0.82)
@@ -40,6 +48,7 @@ def pictures():
     yield "cell", slab(("#5E8FC4", "#3A679E", "#24436E"), ("#D9CFB8", "#EFE6CF"), "#B0A283")
     yield "cell_held", slab(AMBER, ("#FFE9A0", "#FFF8DC"), GOLD[2])
     yield "cell_helper", slab(JADE[1:] + ("#1B5740",), ("#BFD8BC", "#DDEBD0"), "#84AB8A")
+    yield "plate", plate()
     yield "clear", clear_area()
 
 
