@@ -1,0 +1,99 @@
+// What the stat tables must deliver, whatever their numbers are.
+#include "battle/BattleTest.h"
+#include "data/HerosConfig.h"
+
+namespace tarvek {
+namespace {
+
+using enum RoleType;
+
+class BalanceTest : public BattleTest {
+protected:
+    static Army OfPower(RoleType type, int level, int power) {
+        const auto cellPower = static_cast<float>(RolesConfig::Instance().GetRolePower(type, level));
+        return Army(RoundToInt(static_cast<float>(power) / cellPower), {type, level});
+    }
+
+    static Army Mixed(int level, int cellsOfEach) {
+        Army army;
+        for (const RoleType type : {Shield, Sword, Cavalry, Archer, Staff}) {
+            army.insert(army.end(), cellsOfEach, {type, level});
+        }
+        return army;
+    }
+
+    void Field(const Army& own, const Army& enemy) {
+        ClearField();
+        Deploy(kPlayer, own);
+        Deploy(kEnemy, enemy);
+    }
+
+    bool Beats(const Army& own, const Army& enemy) {
+        Field(own, enemy);
+        FightItOut();
+        return winners.at(0) == kPlayer;
+    }
+
+    // The share of its hit points that the player's side has left, less the enemy's.
+    float Lead() const {
+        const auto left = [](const SoldierList& side) {
+            float sum = 0;
+            for (const Ref<Soldier>& unit : side) sum += unit->HpShare();
+            return sum / static_cast<float>(side.size());
+        };
+        return left(Fight().players) - left(Fight().enemys);
+    }
+};
+
+TEST_F(BalanceTest, EveryCounterWinsAtEqualPowerAndEveryKindHasAPrey) {
+    const std::pair<RoleType, RoleType> wins[] = {{Archer, Shield},  {Staff, Sword},   {Sword, Cavalry},
+                                                  {Cavalry, Archer}, {Cavalry, Staff}, {Shield, Sword}};
+    for (const auto& [level, power] : {std::pair{2, 200}, {5, 1600}, {9, 10000}}) {
+        for (const auto& [winner, loser] : wins) {
+            EXPECT_TRUE(Beats(OfPower(winner, level, power), OfPower(loser, level, power)))
+                << NameOf(winner) << " against " << NameOf(loser) << " at level " << level;
+        }
+    }
+}
+
+// Cells are what the player is short of. Only shields still grow from level 9 to 10.
+TEST_F(BalanceTest, ThreeMergedCellsBeatFourOfTheLevelBelow) {
+    for (const RoleType type : kKinds) {
+        for (const int level : {1, 4, 8}) {
+            EXPECT_TRUE(Beats(Army(3, {type, level + 1}), Army(4, {type, level}))) << NameOf(type) << " " << level;
+        }
+    }
+}
+
+TEST_F(BalanceTest, EvenWavesTakeTenToFortyFiveSeconds) {
+    for (const Army& army : {Army(2, {Shield, 1}), Mixed(2, 1), Mixed(5, 2), Mixed(9, 3)}) {
+        Field(army, army);
+        const float seconds = FightItOut();
+        EXPECT_GT(seconds, 10);
+        EXPECT_LT(seconds, 45);
+    }
+}
+
+class SkillBalanceTest : public BalanceTest, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryHero, SkillBalanceTest, ::testing::Range(0, 10),
+                         [](const auto& info) { return fmt::format("Hero{}", info.param + 1); });
+
+TEST_P(SkillBalanceTest, TheSkillSwaysAnEvenFight) {
+    constexpr int kFights = 6;
+    const RoleType type = HerosConfig::GetRoleTypeByHeroIndex(GetParam());
+    Army army = Mixed(5, 1);
+    army.insert(army.begin(), {type, 4});
+
+    float lead = 0;
+    for (int fight = 0; fight < kFights; ++fight) {
+        Field(army, army);
+        static_cast<Hero&>(*Fight().enemys.front()).energyGain = {};
+        FightItOut();
+        lead += Lead() / kFights;
+    }
+    EXPECT_GT(lead, 0.05f);
+}
+
+}  // namespace
+}  // namespace tarvek
