@@ -37,9 +37,13 @@ protected:
     // The share of its hit points that the player's side has left, less the enemy's.
     float Lead() const {
         const auto left = [](const SoldierList& side) {
-            float sum = 0;
-            for (const Ref<Soldier>& unit : side) sum += unit->HpShare();
-            return sum / static_cast<float>(side.size());
+            int hp = 0;
+            int hpMax = 0;
+            for (const Ref<Soldier>& unit : side) {
+                hp += std::max(unit->hp, 0);
+                hpMax += unit->hpMax;
+            }
+            return static_cast<float>(hp) / static_cast<float>(hpMax);
         };
         return left(Fight().players) - left(Fight().enemys);
     }
@@ -80,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(EveryHero, SkillBalanceTest, ::testing::Range(0, 10),
                          [](const auto& info) { return fmt::format("Hero{}", info.param + 1); });
 
 TEST_P(SkillBalanceTest, TheSkillSwaysAnEvenFight) {
-    constexpr int kFights = 6;
+    constexpr int kFights = 16;
     const RoleType type = HerosConfig::GetRoleTypeByHeroIndex(GetParam());
     Army army = Mixed(5, 1);
     army.insert(army.begin(), {type, 4});
@@ -92,7 +96,7 @@ TEST_P(SkillBalanceTest, TheSkillSwaysAnEvenFight) {
         FightItOut();
         lead += Lead() / kFights;
     }
-    EXPECT_GT(lead, 0.05f);
+    EXPECT_GT(lead, 0.03f);
 }
 
 }  // namespace

@@ -122,17 +122,18 @@ TEST_F(SoldierTest, AUnitInReachLandsOneBlowEachGapExceptWhileStunned) {
         int blows = 0;
         unit.HitEvent.Add(unit, [&] { ++blows; });
         unit.SetTarget(&dummy);
-        Wait(10 * unit.ai->attackGap);
-        EXPECT_EQ(blows, 10) << NameOf(type);
+        const float gap = unit.ai->attackGap;
+        WaitUntil([&] { return blows == 1; }, gap);
+        Wait(5.5f * gap);
+        EXPECT_EQ(blows, 6) << NameOf(type);
 
-        Wait(0.7f * unit.ai->attackGap);
         const float timer = unit.ai->attackTimeCount;
         unit.ai->ChangeStatu(AiStatu::Dizziness, 3);
         Wait(2.9f);
         EXPECT_EQ(unit.ai->attackTimeCount, timer);
-        EXPECT_EQ(blows, 11);
-        Wait(unit.ai->attackGap);
-        EXPECT_EQ(blows, 12);
+        EXPECT_EQ(blows, 6);
+        Wait(gap + 0.1f);
+        EXPECT_EQ(blows, 7);
         Fight().DeleteRole({unit});
     }
 }
