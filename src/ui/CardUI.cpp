@@ -22,10 +22,13 @@ struct ModelPose {
     Vec3 position;
     Vec3 rotation;
     float footHeight;
+    float loneScale;  // of a figure that has the card to itself
 };
 
-const ModelPose kSoldierPose{{0, -50, -140}, {-30, -30, 20}, 0};
-const ModelPose kHeroPose{{0, -85, -140}, {-10, -15, 0}, -0.3f};
+const ModelPose kSoldierPose{{0, -50, -140}, {-30, -30, 20}, 0, 1.6f};
+const ModelPose kHeroPose{{0, -85, -140}, {-10, -15, 0}, -0.3f, 1.15f};
+// Each further figure shrinks them all, so that a full squad still fits.
+constexpr float kShrinkPerFigure = 0.06f;
 
 const Vec3 kOutOfSight{0, 3000, 0};
 const Vec3 kCardEntry{1000, 1500, 0};
@@ -52,6 +55,7 @@ void PlaceModels(Node& modelPoint, const Prefab& model, int level, const ModelPo
     modelPoint.SetLocalPosition(pose.position);
     modelPoint.SetLocalEuler(pose.rotation);
     PlaceSquad(modelPoint, model, level, pose.footHeight);
+    modelPoint.SetLocalScale(pose.loneScale - kShrinkPerFigure * static_cast<float>(modelPoint.ChildCount() - 1));
 }
 
 void PlaceCard(Node& card, const Vec3& position, float scale, bool faceDown) {

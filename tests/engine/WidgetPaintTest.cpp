@@ -70,8 +70,8 @@ TEST_F(WidgetPaintTest, AFilledSpriteCoversItsShare) {
         {"", Fill::FromRight, 0.25f, {{100, -50}, {200, 50}}},
         {"", Fill::FromBottom, 7, {{-200, -50}, {200, 50}}},
         {"", Fill::Clockwise, 0.25f, {{0, 0}, {200, 50}}},
-        {"ui/bar_red", Fill::FromLeft, 0.5f, {{-200, -50}, {0, 50}}},
-        {"ui/bar_red", Fill::FromLeft, 0.01f, {{-200, -50}, {-196, 50}}},  // narrower than its own borders
+        {"ui/bar_green", Fill::FromLeft, 0.5f, {{-200, -50}, {0, 50}}},
+        {"ui/bar_green", Fill::FromLeft, 0.01f, {{-200, -50}, {-196, 50}}},  // narrower than its own borders
     };
     for (const auto& [picture, fill, value, covered] : cases) {
         sprite.picture = Picture(picture);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "data/LanguageConfig.h"
 #include "ui/CardUI.h"
 #include "ui/WindowTest.h"
@@ -14,20 +12,16 @@ protected:
         StartAndSettle();
     }
 
-    static auto Squads() {
-        return std::ranges::count_if(Data().MatrixDateList(),
-                                     [](const MatrixDate& cell) { return cell.type != RoleType::None; });
-    }
+    static std::size_t Squads() { return UnitsOn().size(); }
     int Figures() const { return Scene::Get(card + "/Forward/ModelPic/ModelPoint").ChildCount(); }
 
-    const std::string recruit = "UI Root/Menu/BugCard_Button";
     const std::string draw = "UI Root/CardWindow/ShowCardWindow";
     const std::string card = "UI Root/CardWindow/Card";
 };
 
 TEST_F(CardWindowTest, ButtonsWaitForTheRevealAndARedrawPlaysItAgain) {
     const auto squads = Squads();
-    Tap(recruit);
+    Tap(kRecruit);
     for (const int gemsLeft : {60, 10}) {
         Wait(0.7f);
         EXPECT_EQ(Data().Gem(), gemsLeft);
@@ -54,7 +48,7 @@ TEST_F(CardWindowTest, ButtonsWaitForTheRevealAndARedrawPlaysItAgain) {
 
 TEST_F(CardWindowTest, TheBackdropAndTheFrontButtonEachPlaceTheCardDuringItsReveal) {
     const auto squads = Squads();
-    Tap(recruit);
+    Tap(kRecruit);
     Tap(draw + "/BugCard_Button");
     EXPECT_EQ(Squads(), squads + 1);
     Tap(draw + "/Mask");
@@ -74,13 +68,13 @@ TEST_F(CardWindowTest, UnlocksAreShownInTurnAndEachIsPaidOnce) {
     Wait(0.3f);
     const auto confirmPays = [&] {
         const std::int64_t before = Data().Coin();
-        Scene::Get<TapArea>(unlockConfirm).onClick();
+        Scene::Get<TapArea>(kConfirmUnlock).onClick();
         return Data().Coin() - before;
     };
 
     EXPECT_TRUE(Scene::Get(window + "/Title/gridCard").IsActive());
     EXPECT_FALSE(Scene::Get(window + "/Reward").IsActive());
-    Tap(unlockConfirm);
+    Tap(kConfirmUnlock);
     EXPECT_EQ(Text(card + "/Forward/LevelLabel"), "");
     EXPECT_EQ(Figures(), 1);
     EXPECT_EQ(confirmPays(), 0);

@@ -22,7 +22,7 @@ protected:
         options.scene = scene;
         PlantSave({{"SceneLevel", "60"}});
         StartAndSettle();
-        DismissUnlocks();
+        ConfirmUnlocks();
     }
 
     static Node& Card(int index) { return Scene::Get(kWindow + "/HeroList/UIGrid").Child(index); }
@@ -37,7 +37,7 @@ protected:
     }
 
     void ExpectHeroFallsAndIsRevived() {
-        Tap("UI Root/Menu/StartGame_Button");
+        Tap(kFight);
         // Nobody else may fall, or the battle would be over before the video.
         for (Node* root : Scene::Roots()) {
             for (Soldier* unit : root->AllInChildren<Soldier>()) unit->hp = 1'000'000;
@@ -79,7 +79,7 @@ TEST_F(RosterTest, TheFirstHeroIsThereAtOnceAndADragSelectsAnother) {
     Data().UnlockHero(RoleType::Hero1);
     EXPECT_NE(FigureTint(), kBlack);
     Wait(0.3f);
-    DismissUnlocks();
+    ConfirmUnlocks();
 
     player->Press(player->At(Card(2)));
     player->Move(player->At(Card(1)));
@@ -142,11 +142,30 @@ TEST_F(RosterTest, ASecondHeroNeedsAnEleventhCell) {
         EXPECT_TRUE(Shows(Localized("Toast", "HeroGrid_Fail_FullHero")));
         Data().AddGridNumImmediate();
         Wait(0.3f);
-        DismissUnlocks();
+        ConfirmUnlocks();
     }
     Tap(control);
     EXPECT_TRUE(OnBoard(RoleType::Hero2));
     EXPECT_EQ(Counter(), "(2/2)");
+}
+
+TEST_F(HeroWindowTest, TheSkillBarKeepsItsButtonsCentred) {
+    PlantFirstHero(1, true);
+    PlantBoard({{2, {RoleType::Hero1, 1}}});
+    StartAndSettle();
+    Hero& hero = *Scene::FindComponent<Hero>();
+    const auto places = [&] {
+        Wait(0.6f);
+        std::vector<float> xs;
+        for (const Node* button : Scene::Get("UI Root/HeroSkill").Children()) {
+            if (button->IsActive()) xs.push_back(button->LocalPosition().x);
+        }
+        return xs;
+    };
+    for (int i = 0; i < 3; ++i) Ui().SkillBtnDisplay(true, i, hero);
+    EXPECT_THAT(places(), testing::ElementsAre(-300, 0, 300));
+    for (const int gone : {1, 7}) Ui().SkillBtnDisplay(false, gone, hero);
+    EXPECT_THAT(places(), testing::ElementsAre(-150, 150));
 }
 
 TEST_F(RosterTest, LackingGemsBringsTheGemOffer) {

@@ -51,7 +51,7 @@ protected:
             redraw();
             ExpectAllInPlace();
         }
-        DismissUnlocks();
+        ConfirmUnlocks();
     }
 };
 

@@ -208,7 +208,7 @@ TEST_F(ResultWindowTest, ARewardThatComesAfterTheOtherButtonSkipsNoLevel) {
         Wait(6);
         ASSERT_EQ(Data().SceneLevel(), level);
         ASSERT_THAT(Data().Gem() - gems, testing::AnyOf(5, 15));
-        DismissUnlocks();
+        ConfirmUnlocks();
     }
 }
 

@@ -12,7 +12,8 @@ def main():
     folder = PICTURES / "ui"
     folder.mkdir(parents=True, exist_ok=True)
     slices_file = PICTURES / "slices.json"
-    slices = json.loads(slices_file.read_text()) if slices_file.exists() else {}
+    # Pictures outside the skin may have borders too.
+    slices = {name: border for name, border in json.loads(slices_file.read_text()).items() if name[:3] != "ui/"}
     for module in (frames, controls, cards, icons, marks, emblems, title):
         for name, picture in module.pictures():
             (folder / f"{name}.svg").write_text(picture.text())

@@ -40,7 +40,9 @@ def back():
         motifs.fret(p, GOLD[1], 5)
     for _ in p.corners(4):
         motifs.corner_mount(p)
-    p.solid("".join(circle(*polar(280, 380, 142, turn), 44) for turn in range(0, 360, 30)) + circle(280, 380, 150), GOLD, 5)
+    p.solid(
+        "".join(circle(*polar(280, 380, 142, turn), 44) for turn in range(0, 360, 30)) + circle(280, 380, 150), GOLD, 5
+    )
     for turn in range(0, 360, 30):
         p.line(motifs.spiral(*polar(280, 380, 160, turn), 15, 1.2, turn), DEEP_GOLD, 3)
     p.solid(circle(280, 380, 128), p.radial(280, 360, 150, ("#3E9B74", "#154634")), 5)

@@ -1,24 +1,11 @@
-"""Buttons, bars and the hero skill's ring."""
+"""Buttons and bars."""
 
 from . import motifs
-from .palette import AMBER, AZURE, BLACK, CREAM, DEEP_GOLD, GOLD, INK, JADE, NEUTRAL, STONE, VERMILION, VIOLET, WHITE, mix
+from .palette import AMBER, AZURE, BLACK, CREAM, DEEP_GOLD, GOLD, INK, JADE, STONE, VERMILION, VIOLET, WHITE, mix
 from .svg import Picture, box, circle, ellipse, polar
 
-BUTTONS = {
-    "button1": JADE,
-    "button2": AMBER,
-    "button_red": VERMILION,
-    "button_blue": AZURE,
-    "button_grey": STONE,
-}
-BARS = {
-    "bar_fill": NEUTRAL,
-    "bar_green": ("#B4F57C", "#5CC23C", "#3A962B"),
-    "bar_gold": AMBER,
-    "bar_red": VERMILION,
-    "bar_blue": AZURE,
-    "bar_violet": VIOLET,
-}
+BUTTONS = {"button1": JADE, "button2": AMBER, "button_blue": AZURE, "button_grey": STONE}
+BARS = {"bar_green": ("#B4F57C", "#5CC23C", "#3A962B"), "bar_gold": AMBER, "bar_violet": VIOLET}
 
 
 def key_top(p, x, y, width, height, radius, ramp):
@@ -90,16 +77,6 @@ def bar(ramp):
     return p
 
 
-def ring():
-    p = Picture(220, 220)
-    p.line(circle(110, 110, 97), INK, 24)
-    p.line(circle(110, 110, 97), p.linear(0, 0, 0, 220, GOLD), 15)
-    p.line(circle(110, 110, 100), CREAM, 2, 0.7)
-    for turn in range(45, 360, 90):
-        motifs.jewel(p, *polar(110, 110, 97, turn), 7)
-    return p
-
-
 def disc():
     p = Picture(128, 128)
     p.fill(circle(64, 64, 63), WHITE)
@@ -118,5 +95,4 @@ def pictures():
     yield "button_close", close_button()
     yield "button_add", add_button()
     yield "bar_back", bar_back()
-    yield "ring", ring()
     yield "disc", disc()

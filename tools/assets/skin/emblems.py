@@ -2,11 +2,13 @@
 
 from . import motifs
 from .palette import CREAM, DEEP_GOLD, GOLD, INK, JADE, SLATE, STEEL, STONE, VERMILION, WHITE
-from .svg import Picture, circle, ellipse, glyph, polar, star
+from .svg import Picture, circle, ellipse, polar, star
 
 
 def boss(p, rim, face):
-    p.solid("".join(circle(*polar(400, 290, 140, turn), 30) for turn in range(0, 360, 20)) + circle(400, 290, 150), rim, 6)
+    p.solid(
+        "".join(circle(*polar(400, 290, 140, turn), 30) for turn in range(0, 360, 20)) + circle(400, 290, 150), rim, 6
+    )
     p.solid(circle(400, 290, 134), p.radial(400, 260, 170, face), 5)
     p.line(circle(400, 290, 122), rim[1], 3)
 
@@ -40,14 +42,6 @@ def defeat():
     with p.at(400, 298, 1.7, turn=-14):
         motifs.helmet(p, (STEEL[1], STEEL[2], SLATE[0]), SLATE)
     p.fill("M468 132L446 178L470 196L448 240L488 194L466 174L492 142Z", INK)
-    return p
-
-
-def versus():
-    p = Picture(128, 128)
-    p.solid(star(64, 64, 60, 47, 12), GOLD, 3.5)
-    p.solid(circle(64, 64, 40), ("#4A1A17", "#260E0D"), 2, DEEP_GOLD)
-    p.solid(glyph("V", 49, 62, 36) + glyph("S", 79, 67, 36), CREAM, 1.8, CREAM)
     return p
 
 
@@ -85,5 +79,5 @@ def cloud():
 
 
 def pictures():
-    for draw in (victory, defeat, versus, rays, glow, dais, cloud):
+    for draw in (victory, defeat, rays, glow, dais, cloud):
         yield draw.__name__, draw()

@@ -1,20 +1,35 @@
 """Window frames, panels, ribbons and the other backgrounds."""
 
 from . import motifs
-from .palette import BLACK, CREAM, DEEP_GOLD, GOLD, INK, LACQUER, NEUTRAL, PARCHMENT, SLATE, TRIM, VERMILION, WHITE, mix
+from .palette import (
+    BLACK,
+    BRONZE,
+    CREAM,
+    DEEP_GOLD,
+    GOLD,
+    INK,
+    LACQUER,
+    NEUTRAL,
+    PARCHMENT,
+    SLATE,
+    TRIM,
+    VERMILION,
+    WHITE,
+    mix,
+)
 from .svg import Picture, box, circle, polygon
 
 
-def frame(inside, fret_colour):
+def frame():
     p = Picture(400, 400, (150, 150, 150, 150))
     p.fill(box(6, 16, 388, 384, 36), BLACK, 0.3)
     p.solid(p.inset(14, 26), LACQUER)
     p.line(p.inset(19, 22), "#D9654A", 3, 0.7)
     p.solid(p.inset(38, 12), GOLD, 2, "#4A120F")
-    p.solid(p.inset(46, 8), inside, 2, DEEP_GOLD)
-    p.line(p.inset(52, 6), fret_colour, 12, 0.16)
+    p.solid(p.inset(46, 8), PARCHMENT, 2, DEEP_GOLD)
+    p.line(p.inset(52, 6), BRONZE, 12, 0.16)
     for _ in p.corners(66):
-        motifs.fret(p, fret_colour, 4, 0.3)
+        motifs.fret(p, BRONZE, 4, 0.3)
     for _ in p.corners(8):
         motifs.corner_mount(p)
     return p
@@ -31,7 +46,7 @@ def inset_panel():
 def raised_panel():
     p = Picture(112, 112, (36, 36, 36, 40))
     p.fill(box(1, 8, 110, 104, 24), "#6B4A22", 0.35)
-    p.solid(box(4, 4, 104, 99, 20), ("#FFFDF3", "#FBF0D4"), 3, "#A97F3C")
+    p.solid(box(4, 4, 104, 99, 20), ("#FFFDF3", "#FBF0D4"), 3, BRONZE)
     p.line(box(11, 11, 90, 85, 14), TRIM, 2, 0.45)
     return p
 
@@ -52,7 +67,8 @@ def plaque():
     def board(m):
         left, right, top, foot = 8 + m, 312 - m, 8 + m, 106 - m
         return (
-            f"M{left + 44} {top}H{right - 44}Q{right - 22} {top} {right - 20} {top + 20}Q{right - 6} {top + 24} {right} 57"
+            f"M{left + 44} {top}H{right - 44}Q{right - 22} {top} {right - 20} {top + 20}"
+            f"Q{right - 6} {top + 24} {right} 57"
             f"Q{right - 6} {foot - 24} {right - 20} {foot - 20}Q{right - 22} {foot} {right - 44} {foot}H{left + 44}"
             f"Q{left + 22} {foot} {left + 20} {foot - 20}Q{left + 6} {foot - 24} {left} 57"
             f"Q{left + 6} {top + 24} {left + 20} {top + 20}Q{left + 22} {top} {left + 44} {top}Z"
@@ -90,7 +106,9 @@ def banner():
     p = Picture(540, 180)
 
     def fading(colour, opacity):
-        return p.linear(0, 0, 540, 0, [(0, colour, 0), (0.22, colour, opacity), (0.78, colour, opacity), (1, colour, 0)])
+        return p.linear(
+            0, 0, 540, 0, [(0, colour, 0), (0.22, colour, opacity), (0.78, colour, opacity), (1, colour, 0)]
+        )
 
     p.fill(box(0, 8, 540, 164), fading("#5A1512", 0.92))
     p.fill(box(0, 24, 540, 66), fading(VERMILION[1], 0.3))
@@ -153,8 +171,7 @@ def fade():
 
 
 def pictures():
-    yield "frame", frame(PARCHMENT, "#A97F3C")
-    yield "frame_dark", frame(("#4A1A17", "#351311", "#260E0D"), TRIM)
+    yield "frame", frame()
     yield "panel", inset_panel()
     yield "panel_light", raised_panel()
     yield "panel_dark", dark_panel(96, 26)

@@ -1,7 +1,22 @@
 """The illustrated icons: currencies, menu buttons and attributes. Each is drawn on 128 by 128."""
 
 from . import motifs
-from .palette import AMBER, AZURE, CREAM, DEEP_GOLD, GOLD, INK, JADE, LACQUER, PARCHMENT, SLATE, STEEL, VERMILION, VIOLET, WHITE, WOOD
+from .palette import (
+    AMBER,
+    AZURE,
+    CREAM,
+    DEEP_GOLD,
+    GOLD,
+    INK,
+    JADE,
+    LACQUER,
+    PARCHMENT,
+    STEEL,
+    VERMILION,
+    VIOLET,
+    WHITE,
+    WOOD,
+)
 from .svg import Picture, box, circle, ellipse, glyph, polar, polygon, star
 
 
@@ -94,7 +109,11 @@ def missions(p):
     p.solid(box(26, 20, 76, 88), PARCHMENT)
     for y in (44, 64, 84):
         p.line(f"M60 {y}H92", "#8A6A3C", 5)
-        p.line(f"M36 {y}l6 6l10 -13" if y < 80 else circle(43, y, 5), JADE[2] if y < 80 else VERMILION[1], 5 if y < 80 else 4)
+        p.line(
+            f"M36 {y}l6 6l10 -13" if y < 80 else circle(43, y, 5),
+            JADE[2] if y < 80 else VERMILION[1],
+            5 if y < 80 else 4,
+        )
     for y in (10, 100):
         p.solid(box(10, y + 3, 108, 12, 6), GOLD, 3.5)
         p.solid(box(22, y, 84, 18, 6), VERMILION, 3.5)
@@ -141,8 +160,15 @@ def arena(p):
 
 
 def power(p):
-    p.solid("M62 8C88 24 82 44 90 52Q98 46 98 34C124 70 108 118 64 118C24 118 8 80 30 46Q32 58 40 60C36 40 62 34 62 8Z", VERMILION, 5)
-    p.fill("M64 46C78 60 74 72 80 80Q86 76 88 70C98 96 84 112 64 112C40 112 32 94 42 76Q46 82 52 82C50 68 62 62 64 46Z", AMBER)
+    p.solid(
+        "M62 8C88 24 82 44 90 52Q98 46 98 34C124 70 108 118 64 118C24 118 8 80 30 46Q32 58 40 60C36 40 62 34 62 8Z",
+        VERMILION,
+        5,
+    )
+    p.fill(
+        "M64 46C78 60 74 72 80 80Q86 76 88 70C98 96 84 112 64 112C40 112 32 94 42 76Q46 82 52 82C50 68 62 62 64 46Z",
+        AMBER,
+    )
     p.fill("M64 80C78 94 78 110 64 110C50 110 52 94 64 80Z", CREAM)
 
 
@@ -168,13 +194,6 @@ def rank_star(p):
     for turn in range(0, 360, 72):
         p.fill(polygon([(64, 68), polar(64, 68, 58, turn), polar(64, 68, 29, turn + 36)]), "#C9741A", 0.4)
     motifs.sparkle(p, 52, 52, 12)
-
-
-def waste_bin(p):
-    p.solid("M26 42H102L94 116H34Z", STEEL[1:], 5)
-    p.line("M47 56L50 102M64 56V102M81 56L78 102", SLATE[1], 6)
-    p.cord("M50 26V14H78V26", STEEL[1], 6)
-    p.solid(box(16, 26, 96, 17, 7), VERMILION)
 
 
 def clock(p):
@@ -217,7 +236,6 @@ ICONS = {
     "attack": attack,
     "speed": speed,
     "star": rank_star,
-    "bin": waste_bin,
     "clock": clock,
     "cell": cell,
 }

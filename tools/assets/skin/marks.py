@@ -41,10 +41,6 @@ def close(p):
     p.cord("M30 30L98 98M98 30L30 98", CREAM, 22, 6)
 
 
-def plus(p):
-    p.cord("M24 64H104M64 24V104", LEAF[1], 24, 6)
-
-
 def refresh(p):
     p.cord("M100 78A39 39 0 1 1 88 34", CREAM, 16, 6)
     p.solid("M110 14L114 60L68 54Z", CREAM, 6)
@@ -81,7 +77,7 @@ def finger():
     return p
 
 
-MARKS = (dot, check, tick, lock, play, close, plus, refresh, arrow, upgrade, info)
+MARKS = (dot, check, tick, lock, play, close, refresh, arrow, upgrade, info)
 
 
 def pictures():

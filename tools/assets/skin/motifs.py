@@ -6,7 +6,9 @@ from .svg import box, circle, ellipse, polar, polygon, polyline, star
 
 def spiral(x, y, radius, turns=1.4, start=200):
     steps = 28
-    return polyline(polar(x, y, radius * (1 - 0.85 * i / steps), start + 360 * turns * i / steps) for i in range(steps + 1))
+    return polyline(
+        polar(x, y, radius * (1 - 0.85 * i / steps), start + 360 * turns * i / steps) for i in range(steps + 1)
+    )
 
 
 def cloud(p, paint=GOLD, curl=DEEP_GOLD, edge=3, ink=INK):
@@ -23,7 +25,10 @@ def fret(p, colour, width=4, opacity=1):
 
 def corner_mount(p):
     """The gilt fitting on a frame's corner, about 100 each way."""
-    wing = "M0 22Q0 0 22 0H88Q102 2 98 14Q94 26 80 22Q80 40 60 36Q62 50 52 52Q50 62 36 60Q40 80 22 80Q26 94 14 98Q2 102 0 88Z"
+    wing = (
+        "M0 22Q0 0 22 0H88Q102 2 98 14Q94 26 80 22Q80 40 60 36Q62 50 52 52"
+        "Q50 62 36 60Q40 80 22 80Q26 94 14 98Q2 102 0 88Z"
+    )
     p.solid(wing, p.linear(0, 0, 64, 64, GOLD), 4)
     p.line(spiral(62, 18, 11, 1.2, 270) + spiral(18, 62, 11, -1.2, 0), DEEP_GOLD, 3)
     p.line("M5 40V23Q5 5 23 5H40", CREAM, 3, 0.9)

@@ -47,7 +47,8 @@ def peaks(p, rng, foot, tall, colour):
         top = foot - tall * rng.uniform(0.7, 1) * (0.45 + abs(x - 540) / 760)
         lean = rng.uniform(-25, 25)
         shape = (
-            f"M{pair(x - half * 1.4, foot)}C{pair(x - half * 0.6, foot - 60)} {pair(x - half * 0.7 + lean, top)} {pair(x + lean, top)}"
+            f"M{pair(x - half * 1.4, foot)}C{pair(x - half * 0.6, foot - 60)} "
+            f"{pair(x - half * 0.7 + lean, top)} {pair(x + lean, top)}"
             f"C{pair(x + half * 0.6 + lean, top)} {pair(x + half * 0.6, foot - 80)} {pair(x + half * 1.4, foot)}Z"
         )
         p.fill(shape, [(0, colour, 1), (0.55, mix(colour, HAZE, 0.3), 1), (1, HAZE, 1)])
@@ -59,7 +60,11 @@ def tower(p, colour):
     p.fill(box(-150, -60, 300, 140) + "".join(box(x, -76, 20, 20) for x in range(-150, 150, 35)), colour)
     for storey, half in enumerate((120, 95, 70)):
         y = -120 - 68 * storey
-        roof = f"M{-half - 30} {y - 14}Q{-half * 0.6} {y - 6} {-half * 0.4} {y - 42}H{half * 0.4}Q{half * 0.6} {y - 6} {half + 30} {y - 14}Q{half} {y + 12} {half - 20} {y + 10}H{20 - half}Q{-half} {y + 12} {-half - 30} {y - 14}Z"
+        roof = (
+            f"M{-half - 30} {y - 14}Q{-half * 0.6} {y - 6} {-half * 0.4} {y - 42}H{half * 0.4}"
+            f"Q{half * 0.6} {y - 6} {half + 30} {y - 14}Q{half} {y + 12} {half - 20} {y + 10}"
+            f"H{20 - half}Q{-half} {y + 12} {-half - 30} {y - 14}Z"
+        )
         p.fill(box(-half * 0.62, y, half * 1.24, 64), colour)
         p.fill(roof, mix(colour, INK, 0.3))
         p.fill(box(-26, y + 16, 14, 14) + box(12, y + 16, 14, 14), GOLD[1])
@@ -99,7 +104,7 @@ def painting():
         peaks(p, rng, foot, tall, colour)
     with p.at(540, 1720, 1.05):
         tower(p, "#8A4634")
-    host(p, rng, 1760, 0.8, "#6B3A30")
+    host(p, rng, 1736, 0.8, "#6B3A30")
     host(p, rng, 1900, 1.2, "#452622")
     host(p, rng, 2090, 1.8, "#241514")
     return p
@@ -107,5 +112,7 @@ def painting():
 
 def pictures():
     yield "logo", logo([("塔", 250, 200), ("维", 480, 200), ("克", 710, 200)], 5)
-    yield "logo_eng", logo([("T", 126, 190), ("A", 252, 150), ("R", 402, 150), ("V", 540, 150), ("E", 682, 150), ("K", 826, 170)], 20)
+    yield "logo_eng", logo(
+        [("T", 126, 190), ("A", 252, 150), ("R", 402, 150), ("V", 540, 150), ("E", 682, 150), ("K", 826, 170)], 20
+    )
     yield "start", painting()
