@@ -162,6 +162,9 @@ void Painter::PaintModels(const DrawList& list, bool transparent, const Illumina
 
 void Painter::PaintRuns(std::span<const DrawList::Run> runs, const Mat4& viewProjection) {
     BeginFlat(viewProjection);
+    // A mark that lies exactly on a surface must win over it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
     for (auto run = runs.begin(); run != runs.end();) {
         const DrawList::Run& first = *run;
         std::size_t count = 0;
@@ -171,6 +174,7 @@ void Painter::PaintRuns(std::span<const DrawList::Run> runs, const Mat4& viewPro
         SetEnabled(GL_DEPTH_TEST, !first.onTop);
         PaintFlat(first.image, first.firstIndex, count);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void Painter::LoadFlat(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {

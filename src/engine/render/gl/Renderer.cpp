@@ -83,7 +83,7 @@ public:
         if (camera) DrawWorld(*camera);
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        Clear(kBlack, GL_COLOR_BUFFER_BIT);
+        if (!camera || Screen::Size() != Screen::WindowSize()) Clear(kBlack, GL_COLOR_BUFFER_BIT);
         glViewport(Screen::Origin().x, Screen::Origin().y, Screen::Width(), Screen::Height());
         if (camera) painter.Finish(worldTarget, PostVolume::Combined());
         DrawCanvas(canvas);
