@@ -1,0 +1,63 @@
+#include "campaign/Campaign.h"
+
+#include "data/DataManager.h"
+#include "tutorial/TutorialControl.h"
+
+namespace tarvek {
+namespace {
+
+constexpr double kSittingSeconds = 45 * 60;
+constexpr double kDaySeconds = 24 * 3600;
+constexpr std::size_t kMostTries = 15;
+
+}  // namespace
+
+Campaign::Campaign(const Options& options, SimulatedClock& clock, PlayStyle style)
+    : options(options), clock(clock), style(style) {
+    Start();
+}
+
+LevelRecord Campaign::PlayLevel() {
+    LevelRecord record{.level = DataManager::Instance()->SceneLevel()};
+    while (record.fights.empty() || (!record.Won() && record.fights.size() < kMostTries)) {
+        if (style == PlayStyle::Videos && SecondsToday() > kSittingSeconds) ComeBackTomorrow();
+        const FightRecord fight = commander->PlayUntilFought();
+        if (fight.level == record.level) record.fights.push_back(fight);
+        // Hours of frame times would only fill the memory.
+        player->TakeStats();
+    }
+
+    const DataManager& data = *DataManager::Instance();
+    record.day = day;
+    record.secondsPlayed = secondsOnEarlierDays + SecondsToday();
+    record.tutorialFinished = TutorialControl::Instance()->IsFinished();
+    record.coins = data.Coin();
+    record.gems = data.Gem();
+    record.chips = data.Chip();
+    record.coinsPerTick = data.AllRoleCoinEarn();
+    return record;
+}
+
+void Campaign::Start() {
+    sittingStart = clock.UnixMicroseconds();
+    player = std::make_unique<Player>(options, clock);
+    commander = std::make_unique<Commander>(*player, style);
+}
+
+void Campaign::ComeBackTomorrow() {
+    const double played = SecondsToday();
+    commander.reset();
+    player.reset();
+    secondsOnEarlierDays += played;
+    clock.Advance(kDaySeconds - played);
+    ++day;
+    // Or every day would be dealt the same cards.
+    if (options.seed) *options.seed += 1000;
+    Start();
+}
+
+double Campaign::SecondsToday() const {
+    return static_cast<double>(clock.UnixMicroseconds() - sittingStart) / 1e6;
+}
+
+}  // namespace tarvek

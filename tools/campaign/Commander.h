@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "campaign/Hand.h"
+#include "data/Types.h"
+#include "playtest/Pupil.h"
+
+namespace tarvek {
+
+enum class PlayStyle {
+    NoVideos,
+    // Takes each reward that a video offers when it comes up, but never farms them.
+    Videos,
+    // Plays like NoVideos until the tutorial is over, and never recruits or merges again.
+    NeverRecruits,
+};
+
+struct FightRecord {
+    // 0 for the tutorial's first fight.
+    int level = 0;
+    bool won = false;
+    int playerPower = 0;
+    // Of all waves together.
+    int enemyPower = 0;
+    std::vector<float> waveSeconds;
+    // What went before the fight.
+    int cardsBought = 0;
+    int cellsCleared = 0;
+    float secondsWaited = 0;
+    std::vector<MatrixDate> army;
+};
+
+// A simulated player who plays sensibly and at a person's pace. He reads the game's state to make up his mind, but
+// changes it only by taps and drags. The game must not be restarted under him: make a new one for a new Player.
+class Commander {
+public:
+    Commander(Player& player, PlayStyle style);
+
+    // From wherever the game is, and whatever window is open, plays on until a fight has been fought and its result
+    // taken. Throws std::runtime_error when he finds no way to.
+    FightRecord PlayUntilFought();
+
+private:
+    // --- The round of a level (Commander.cpp) ---
+
+    // Answers every lesson and closes every window, until the board is clear.
+    void Settle();
+    bool AnswerScreen();
+    void Prepare();
+    void WatchFight();
+    void UseSkills();
+    void TakeResult();
+
+    // --- Between the fights (CommanderCamp.cpp) ---
+
+    void CollectRewards();
+    void ClaimMissions();
+    void TendHeroes();
+    bool SelectHero(RoleType hero);
+    void CallHelpers();
+    void BuildArmy();
+    // One deed that makes the army better. False when none is left.
+    bool ImproveArmy();
+    bool Shop();
+    bool Recruit();
+    void WaitForIncome();
+    void Arrange();
+
+    bool WatchesVideos() const { return style == PlayStyle::Videos; }
+    bool Recruits() const;
+
+    Player& player;
+    Hand hand;
+    Pupil pupil;
+    PlayStyle style;
+
+    FightRecord record;
+    int defeatsInARow = 0;
+    // One shop token a fight is enough.
+    bool restocked = false;
+};
+
+}  // namespace tarvek

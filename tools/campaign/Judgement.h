@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/Types.h"
+
+// What a sensible player makes of the board, the heroes and the shop. Nothing here acts.
+namespace tarvek::Judgement {
+
+// Two cells that can merge, the lowest first; x is to be dragged onto y.
+std::optional<Int2> BestMerge();
+// The soldier cell that would be missed least.
+int SpareCell();
+// An exchange that brings shields forward and shooters back; nothing when the army stands in order.
+std::optional<Int2> BestExchange();
+
+// The heroes who should be on the board: the strongest, as many as are allowed.
+std::vector<RoleType> HeroesToField();
+// A hero who can be obtained now, or else one whose next level is worth its price.
+std::optional<RoleType> HeroToPayFor();
+// What is put by for a hero who is on offer.
+std::int64_t Savings(MoneyType money);
+// The balance, less the savings.
+std::int64_t Spare(MoneyType money);
+
+// A slot of the shop that is worth buying now. Units are considered only if `wantUnits` is set.
+std::optional<int> Bargain(bool wantUnits);
+std::int64_t CardPrice();
+
+}  // namespace tarvek::Judgement
