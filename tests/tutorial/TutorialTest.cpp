@@ -167,6 +167,21 @@ TEST_F(TutorialTest, ADamagedStepOrHintListFallsBackToWhatIsSound) {
     EXPECT_THAT(Tutorial().heroSkillAndReviveFlag, testing::ElementsAre(true, true, false, false));
 }
 
+TEST_F(TutorialTest, ALessonThatCannotBeFollowedIsPassedOver) {
+    PlantStep(Flow::Merge, 1);
+    PlantBoard({{1, {Shield, 1}}});
+    StartAndSettle();
+    EXPECT_TRUE(Says("BuyCard"));
+    Quit();
+
+    options.scene = "game-hero-list";
+    PlantStep(Flow::HeroGet, 6);
+    StartAndSettle();
+    PlayUntil([] { return Tutorial().flow == Flow::HeroLevelUp; }, 10);
+    EXPECT_FALSE(CanTap(kTrigger));
+    EXPECT_GT(ReachableControls().size(), 0u);
+}
+
 TEST_F(TutorialTest, TheMergeLessonLetsNoUnitBeClearedAndNothingElseBeTapped) {
     PlantStep(Flow::Merge, 1);
     StartAndSettle();
@@ -248,6 +263,20 @@ TEST_F(TutorialTest, WhileTheClearHintHidesTheMenuItsInstructionShows) {
     EXPECT_FALSE(UnitsOn().contains(3));
     EXPECT_FALSE(Says("ClearGrid"));
     EXPECT_TRUE(CanTap(kFight));
+}
+
+TEST_F(TutorialTest, APurchaseThatJamsTheBoardClosesTheShopOnceForTheClearHint) {
+    PlantStep(Flow::Finish, 1, "[true,true,true,false]");
+    Units units = JammedBoard();
+    units.erase(3);
+    PlantBoard(units);
+    StartAndSettle();
+    Tap("UI Root/Menu/Shop_Button");
+    // A new player's free item is the one card that matches nothing here.
+    ASSERT_TRUE(Data().BuyShopItem(0));
+    Wait(2);
+    EXPECT_TRUE(Says("ClearGrid"));
+    EXPECT_THAT(Analytics(), testing::Contains(testing::HasSubstr("商店_关闭")).Times(1));
 }
 
 TEST_F(TutorialTest, TheFreeReviveIsUsedUpOnlyByRevivingSomebody) {
