@@ -100,7 +100,11 @@ TEST_F(TutorialTest, TheFirstFightIsLostToTheSecondWaveAndLeavesNoTrace) {
         EXPECT_EQ(UnitsOn(), army);
 
         Tap(kFight);
-        WaitUntil([&] { return Says("FirstFight_Label2"); }, 90);
+        // Lost even by a player who uses every skill.
+        for (int round = 0; round < 200 && !Says("FirstFight_Label2"); ++round) {
+            player->Tap(player->At(Scene::Get("UI Root/HeroSkill").Child(1 + round % 3)));
+            Wait(0.7f);
+        }
         EXPECT_EQ(Game().wave, 2);
         EXPECT_FALSE(Game().isWin);
 
