@@ -62,10 +62,19 @@ TEST_F(BalanceTest, EveryCounterWinsAtEqualPowerAndEveryKindHasAPrey) {
 
 // Cells are what the player is short of. Only shields still grow from level 9 to 10.
 TEST_F(BalanceTest, ThreeMergedCellsBeatFourOfTheLevelBelow) {
-    for (const RoleType type : kKinds) {
-        for (const int level : {1, 4, 8}) {
-            EXPECT_TRUE(Beats(Army(3, {type, level + 1}), Army(4, {type, level}))) << NameOf(type) << " " << level;
-        }
+    for (const int level : {1, 2, 4, 6, 8}) EXPECT_TRUE(Beats(Mixed(level + 1, 3), Mixed(level, 4))) << level;
+}
+
+TEST_F(BalanceTest, TheFrontRanksMeetAsTheChargeEndsAndDoNotRunThroughEachOther) {
+    for (const Cell& cell : {Cell{Shield, 1}, Cell{Sword, 1}, Cell{Hero1, 10}}) {
+        Field({cell}, {cell});
+        Fight().InitRoleStartPoint();
+        Fight().StartFight();
+        Wait(Fight().chargeTime);
+        const float gap = Fight().enemys[0]->Position().x - Fight().players[0]->Position().x;
+        EXPECT_GT(gap, 0) << NameOf(cell.type);
+        EXPECT_LT(gap, 4) << NameOf(cell.type);
+        RunToResult();
     }
 }
 
