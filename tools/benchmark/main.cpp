@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kMeasuredSeconds = 4;
 constexpr int kSmallArmy = 6;  // cells a side: 108 units in all
+constexpr int kUnitCostAttempts = 7;
 constexpr int kReloads = 200;
 constexpr double kMegabyte = 1024 * 1024;
 
@@ -83,8 +84,13 @@ double MillisecondsPerUnit(int cells) {
 }
 
 Measurement UnitCost() {
-    const double small = MillisecondsPerUnit(kSmallArmy);
-    const double large = MillisecondsPerUnit(Stage::kFullBoard);
+    // The small battle is over in a few milliseconds, which one interruption would double: the best of several counts.
+    double small = kInfinity;
+    double large = kInfinity;
+    for (int attempt = 0; attempt < kUnitCostAttempts; ++attempt) {
+        small = std::min(small, MillisecondsPerUnit(kSmallArmy));
+        large = std::min(large, MillisecondsPerUnit(Stage::kFullBoard));
+    }
     return {large, {{"ratio", large / small}}};
 }
 
