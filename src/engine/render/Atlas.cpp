@@ -10,7 +10,7 @@ namespace {
 
 // A page starts small and doubles its height as it fills, because a second page would split every batch that mixes
 // old and new images.
-constexpr Int2 kFirstPageSize{2048, 1024};
+constexpr Int2 kFirstPageSize{2048, 512};
 constexpr int kTallestPage = 4096;
 constexpr int kRim = 1;
 // Anything larger would crowd out too much, and gets an image of its own.

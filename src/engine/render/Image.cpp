@@ -64,6 +64,30 @@ Image Image::FromSvg(std::string_view text, Int2 size, const std::string& name) 
     return size.x < size.y ? rasterise(size.x, 0) : rasterise(0, size.y);
 }
 
+// Colours are weighted by alpha, so that those of unseen pixels leave no fringe.
+Image Image::Halved() const {
+    Image half({std::max(size.x / 2, 1), std::max(size.y / 2, 1)});
+    for (int y = 0; y < half.size.y; ++y) {
+        const std::span<const Pixel> upper = Row(2 * y);
+        const std::span<const Pixel> lower = Row(std::min(2 * y + 1, size.y - 1));
+        const std::span<Pixel> row = half.EditRow(y);
+        for (int x = 0; x < half.size.x; ++x) {
+            const int right = std::min(2 * x + 1, size.x - 1);
+            unsigned red = 0, green = 0, blue = 0, alpha = 0;
+            for (const Pixel pixel : {upper[2 * x], upper[right], lower[2 * x], lower[right]}) {
+                red += pixel.r * pixel.a;
+                green += pixel.g * pixel.a;
+                blue += pixel.b * pixel.a;
+                alpha += pixel.a;
+            }
+            if (alpha == 0) continue;
+            const auto share = [](unsigned sum, unsigned of) { return static_cast<std::uint8_t>((sum + of / 2) / of); };
+            row[x] = {share(red, alpha), share(green, alpha), share(blue, alpha), share(alpha, 4)};
+        }
+    }
+    return half;
+}
+
 std::string Image::EncodePng() const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y, 32,
                                                              size.x * 4, SDL_PIXELFORMAT_RGBA32),

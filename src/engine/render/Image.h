@@ -35,6 +35,9 @@ public:
     static Image Decode(std::string_view bytes, const std::string& name);
     static Image FromSvg(std::string_view text, Int2 size, const std::string& name);
 
+    // Half as wide and high, rounded down, but at least one pixel.
+    Image Halved() const;
+
     std::string EncodePng() const;
     // Throws a std::runtime_error that names the file.
     void SavePng(const std::filesystem::path& file) const;

@@ -89,29 +89,9 @@ Image Rasterise(const Entry& entry, float scale) {
     return Image::FromSvg(entry.bytes, {std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1)}, entry.name);
 }
 
-// Colours are weighted by alpha, so that those of unseen pixels leave no fringe.
-Image Halve(const Image& source) {
-    Image half((source.Size() + 1) / 2);
-    for (int y = 0; y < half.Height(); ++y) {
-        const auto row = half.EditRow(y);
-        for (int x = 0; x < half.Width(); ++x) {
-            Vec4 sum{0};
-            for (int corner = 0; corner < 4; ++corner) {
-                const Color color = source
-                                        .At(std::min(2 * x + corner % 2, source.Width() - 1),
-                                            std::min(2 * y + corner / 2, source.Height() - 1))
-                                        .ToColor();
-                sum += Vec4{color.r, color.g, color.b, 1} * color.a;
-            }
-            if (sum.a > 0) row[x] = Pixel::Of({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4});
-        }
-    }
-    return half;
-}
-
 Image Reduce(const Entry& entry, int halvings) {
     Image image = Image::Decode(entry.bytes, entry.name);
-    for (int i = 0; i < halvings; ++i) image = Halve(image);
+    for (int i = 0; i < halvings; ++i) image = image.Halved();
     return image;
 }
 

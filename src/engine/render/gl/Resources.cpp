@@ -1,5 +1,6 @@
 #include "engine/render/gl/Resources.h"
 
+#include <bit>
 #include <cstddef>
 
 #include "engine/core/Diagnostics.h"
@@ -12,13 +13,9 @@ constexpr int kMostIdleFrames = 3600;
 constexpr int kLargeTexturePixels = 1 << 20;
 constexpr int kRowsPerUpload = 64;
 
-void Allocate(Int2 size) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-}
-
 // Copies the rows that are newer than `revision` to the bound texture, multiplied by their alpha so that filtering
 // leaves no fringes.
-void UploadRows(const Image& image, std::uint64_t revision) {
+void UploadRows(const Image& image, std::uint64_t revision, GLint level = 0) {
     std::vector<Pixel> band;
     for (int y = 0; y < image.Height();) {
         const int top = y;
@@ -34,7 +31,19 @@ void UploadRows(const Image& image, std::uint64_t revision) {
             const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
             pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.Width(), y - top, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, image.Width(), y - top, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
+}
+
+// A software rasteriser takes many times longer to make the smaller levels itself.
+void UploadWithMipmaps(const Image& image) {
+    const auto levels = static_cast<GLint>(std::bit_width<unsigned>(std::max(image.Width(), image.Height())));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.Width(), image.Height());
+    UploadRows(image, 0);
+    Image smaller;
+    for (GLint level = 1; level < levels; ++level) {
+        smaller = (level == 1 ? image : smaller).Halved();
+        UploadRows(smaller, 0, level);
     }
 }
 
@@ -68,9 +77,7 @@ void Prepare(const DrawList::Batch& batch, PartBuffers& buffers) {
         PaintFromPalette(*image, vertices, indices);
     } else if (image) {
         glBindTexture(GL_TEXTURE_2D, buffers.texture.emplace());
-        Allocate(image->Size());
-        UploadRows(*image, 0);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadWithMipmaps(*image);
         // Blending two levels would double the cost of the ground, which fills the screen.
         SetSampling(GL_LINEAR_MIPMAP_NEAREST, part.repeatTexture ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         buffers.hasLargeTexture = image->Width() * image->Height() > kLargeTexturePixels;
@@ -96,7 +103,7 @@ void Resources::Bind(const std::shared_ptr<const Image>& image) {
     if (copy.size != image->Size()) {
         copy.size = image->Size();
         copy.revision = 0;
-        Allocate(copy.size);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.size.x, copy.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
     }
     if (copy.revision != image->Revision()) UploadRows(*image, std::exchange(copy.revision, image->Revision()));
