@@ -9,7 +9,6 @@
 namespace tarvek {
 namespace {
 
-constexpr float kWhirlRange = 4;
 constexpr float kWhirlSpeedUp = 1.5f;
 constexpr float kWhirlClipSeconds = 4;
 
@@ -21,7 +20,6 @@ constexpr float kFireWindUpSeconds = 1.5f;
 constexpr float kFireTemplateRange = 10;
 constexpr float kFireFadeSeconds = 2;
 
-constexpr float kThunderRange = 5;
 constexpr float kThunderWindUpSeconds = 2;
 constexpr float kThunderHoldSeconds = 3;
 
@@ -60,7 +58,7 @@ void Hero1::UpdateEvent() {
 }
 
 void Hero1::SkillCheck() {
-    SkillHit(EnemiesAround(Position(), kWhirlRange), skillAttack);
+    SkillHit(EnemiesAround(Position(), skillRange), skillAttack);
 }
 
 void Hero1::SkillHit(const SoldierList& roles, int value) {
@@ -188,7 +186,7 @@ void Hero9::LuanchSkill() {
 }
 
 void Hero9::SkillCheck() {
-    SkillHit(EnemiesAround(Position(), kThunderRange), skillAttack);
+    SkillHit(EnemiesAround(Position(), skillRange), skillAttack);
 }
 
 void Hero9::SkillHit(const SoldierList& roles, int value) {

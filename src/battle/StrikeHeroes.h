@@ -13,6 +13,7 @@ namespace tarvek {
 class Hero1 : public Hero {
 public:
     Ref<ParticleSystem> skillEffect;
+    float skillRange = 4;
     int skillAttack = 0;
 
     void Describe(Fields& fields) override;
@@ -70,6 +71,7 @@ private:
 class Hero9 : public Hero {
 public:
     Ref<ParticleSystem> skillEffect;
+    float skillRange = 5;
     int skillAttack = 0;
 
     void Describe(Fields& fields) override;
