@@ -12,8 +12,10 @@ ASSETS = Path(__file__).resolve().parents[3] / "assets"
 def _write_prefab(name, fires):
     """The model with its flames. What drifts in its air is authored by hand, under battlefields/parts."""
     children = [{"name": "Air", "prefab": f"battlefields/parts/{name}Air"}]
-    children += [{"name": f"Fire{number}", "prefab": f"battlefields/parts/{prefab}", "position": position}
-                 for number, (prefab, position) in enumerate(fires, 1)]
+    children += [
+        {"name": f"Fire{number}", "prefab": f"battlefields/parts/{prefab}", "position": position}
+        for number, (prefab, position) in enumerate(fires, 1)
+    ]
     rows = ",\n".join(f"    {json.dumps(child)}" for child in children)
     head = f'  "name": "{name}",\n  "ModelRenderer": {{"model": "battlefields/{name}"}}'
     (ASSETS / f"prefabs/battlefields/{name}.json").write_text(f'{{\n{head},\n  "children": [\n{rows}\n  ]\n}}\n')

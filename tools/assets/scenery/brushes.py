@@ -52,7 +52,13 @@ def tufts(canvas, places, dark, light, size=0.7):
         for x, z in places:
             height = size * rng.uniform(0.7, 1.3)
             pen.oval(x + 0.1 * height, z + 0.12 * height, 0.2 * height, 0.42 * height, SHADE, 0.16)
-            for angle, colour, reach in ((-0.7, dark, 0.75), (0.7, dark, 0.75), (0, dark, 1.1), (-0.3, light, 0.9), (0.33, light, 0.8)):
+            for angle, colour, reach in (
+                (-0.7, dark, 0.75),
+                (0.7, dark, 0.75),
+                (0, dark, 1.1),
+                (-0.3, light, 0.9),
+                (0.33, light, 0.8),
+            ):
                 pen.leaf(x, z + angle * 0.15, angle + rng.normal(0, 0.1), height * reach, height * 0.2, colour)
 
 

@@ -13,7 +13,9 @@ from scipy import ndimage, spatial
 
 # (world coordinate, pixel) pairs.
 X_KNOTS = np.array([(-130, 0), (-72, 40), (-56, 150), (14, 1800), (50, 2270), (84, 2470), (130, 2530), (330, 2560)])
-Z_KNOTS = np.array([(-160, 0), (-44, 24), (-26, 80), (-13, 270), (13, 900), (32, 1120), (64, 1220), (110, 1256), (300, 1280)])
+Z_KNOTS = np.array(
+    [(-160, 0), (-44, 24), (-26, 80), (-13, 270), (13, 900), (32, 1120), (64, 1220), (110, 1256), (300, 1280)]
+)
 WIDTH, HEIGHT = X_KNOTS[-1, 1], Z_KNOTS[-1, 1]
 
 # (x from, x to, z from, z to) of the ground that is seen closely enough to deserve brushwork.
@@ -126,7 +128,9 @@ class Canvas:
     def pen(self):
         pen = Pen()
         yield pen
-        layer = np.frombuffer(pen.image.reduce(_SUPERSAMPLE).tobytes(), np.uint8).reshape(HEIGHT, WIDTH, 4) / np.float32(255)
+        layer = np.frombuffer(pen.image.reduce(_SUPERSAMPLE).tobytes(), np.uint8).reshape(
+            HEIGHT, WIDTH, 4
+        ) / np.float32(255)
         self.pixels = self.pixels * (1 - layer[..., 3:]) + layer[..., :3]
 
     def silhouette(self, polygons, blur):

@@ -24,11 +24,28 @@ def rock():
 def bell():
     """A temple bell of light, big enough to stand over a hero: sheer, but for its bands and studs."""
     sheer, solid, bright = "#ffc93878", "#ffb81ee6", "#fff0a0f0"
-    profile = [(2.5, 0.1), (2.3, 0.45), (2.22, 0.6), (2.0, 1.5), (1.98, 1.68), (1.85, 3.1), (1.82, 3.3), (1.45, 4.05), (0.7, 4.5), (0, 4.55)]
+    profile = [
+        (2.5, 0.1),
+        (2.3, 0.45),
+        (2.22, 0.6),
+        (2.0, 1.5),
+        (1.98, 1.68),
+        (1.85, 3.1),
+        (1.82, 3.3),
+        (1.45, 4.05),
+        (0.7, 4.5),
+        (0, 4.55),
+    ]
     body = lathe(profile, 16, [solid, bright, sheer, bright, sheer, bright, sheer, solid, bright], (False, False))
-    studs = [cone(0.15, 0.18, 4, bright, False).rotate(x=90).move(0, y, 1.92).rotate(y=yaw) for y in (2.1, 2.65) for yaw in range(0, 360, 30)]
+    studs = [
+        cone(0.15, 0.18, 4, bright, False).rotate(x=90).move(0, y, 1.92).rotate(y=yaw)
+        for y in (2.1, 2.65)
+        for yaw in range(0, 360, 30)
+    ]
     turn = np.linspace(0, np.pi, 6)
-    loop = tube(np.column_stack([np.cos(turn) * 0.45, 4.5 + np.sin(turn) * 0.65, 0 * turn]), 0.15, 4, solid, across=(0, 0, 1))
+    loop = tube(
+        np.column_stack([np.cos(turn) * 0.45, 4.5 + np.sin(turn) * 0.65, 0 * turn]), 0.15, 4, solid, across=(0, 0, 1)
+    )
     return merge([body, *studs, loop])
 
 

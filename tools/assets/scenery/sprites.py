@@ -47,6 +47,11 @@ def _haloed(mask, reach=12, strength=0.8):
     )
 
 
+def _outlined(mask, reach=14):
+    """With a darker rim, which keeps a tinted shape readable on snow and sand."""
+    return _haloed(mask, reach, 1.0), 0.42 + 0.58 * mask
+
+
 def _jagged(rng, start, end, steps, spread):
     points = np.linspace(start, end, steps)
     points[1:-1] += rng.uniform(-spread, spread, (steps - 2, 2))
@@ -73,7 +78,7 @@ def spark():
 def star():
     turn = np.arange(10) * np.pi / 5
     reach = np.tile([0.8, 0.38], 5)
-    return _haloed(_drawn([np.column_stack([np.sin(turn), np.cos(turn)]) * reach[:, None]]), 20, 0.5)
+    return _outlined(_drawn([np.column_stack([np.sin(turn), np.cos(turn)]) * reach[:, None]]))
 
 
 def burst():
@@ -87,22 +92,36 @@ def streak():
 
 
 def puff():
-    lobes = [(0, 0, 0.6), (-0.45, -0.15, 0.42), (0.47, -0.12, 0.42), (-0.24, 0.4, 0.42), (0.28, 0.38, 0.38), (0.05, -0.45, 0.4)]
+    lobes = [
+        (0, 0, 0.6),
+        (-0.45, -0.15, 0.42),
+        (0.47, -0.12, 0.42),
+        (-0.24, 0.4, 0.42),
+        (0.28, 0.38, 0.38),
+        (0.05, -0.45, 0.4),
+    ]
     inside = np.max([radius - np.hypot(X - x, Y - y) for x, y, radius in lobes], axis=0)
     lit = np.max([radius - np.hypot(X - x - 0.08, Y - y - 0.14) for x, y, radius in lobes], axis=0)
     return smoothstep(-0.04, 0.06, inside), 0.8 + 0.2 * smoothstep(0.0, 0.1, lit)
 
 
 def mist():
-    return np.clip(smoothstep(1, 0.1, R) * (0.8 + 0.22 * _mottle(3, 28)), 0, 1)
+    return np.clip(smoothstep(1, 0.2, R) * (0.8 + 0.16 * _mottle(3, 28)), 0, 1)
 
 
 def flame():
-    rise = np.clip((Y + 0.92) / 1.86, 0, 1)
-    half_width = 1.55 * np.sqrt(rise) * (1 - rise) ** 1.15
-    inside = half_width - np.abs(X - 0.2 * np.sin(rise * 7) * rise)
-    core = smoothstep(0.17, 0.26, inside) * smoothstep(0.62, 0.4, rise)
-    return smoothstep(0, 0.07, inside), np.dstack([np.ones_like(X), 0.55 + 0.42 * core, 0.12 + 0.42 * core])
+    """Three tongues round a yellow heart."""
+
+    def tongue(lean, height, width):
+        rise = np.clip((Y + 0.94) / height, 0, 1)
+        return width * np.sqrt(rise) * (1 - rise) ** 1.2 - np.abs(
+            X - lean * rise**0.5 - 0.16 * np.sin(rise * 8) * rise
+        )
+
+    body = smoothstep(0, 0.05, np.max([tongue(0, 1.9, 1.5), tongue(-0.72, 1.3, 1.0), tongue(0.66, 1.05, 1.0)], axis=0))
+    heart = smoothstep(0, 0.07, np.max([tongue(0, 1.2, 1.0), tongue(-0.45, 0.75, 0.6), tongue(0.42, 0.6, 0.6)], axis=0))
+    heat = 0.36 + 0.26 * smoothstep(0.8, -0.6, Y)
+    return body, np.dstack([np.ones_like(X), heat + (0.95 - heat) * heart, 0.08 + 0.4 * heart])
 
 
 def ring():
@@ -115,11 +134,12 @@ def shockwave():
 
 
 def swirl():
-    """Three blades chasing one another clockwise."""
+    """Three jade blades chasing one another clockwise."""
     sweep = -TURN * 3 / (2 * np.pi) % 1
     outer = 0.78 + 0.2 * sweep
-    blade = _edge(outer - R) * smoothstep(outer - 0.42 * sweep - 0.02, outer - 0.08 * sweep, R)
-    return blade * sweep**0.8 * smoothstep(1, 0.94, sweep)
+    blade = _edge(outer - R) * smoothstep(outer - 0.42 * sweep - 0.02, outer - 0.2 * sweep, R)
+    edge = smoothstep(0.13 * sweep + 0.01, 0.05 * sweep, outer - R)[..., None]
+    return blade * sweep**0.4 * smoothstep(1, 0.96, sweep), edge + (1 - edge) * np.array((0.03, 0.72, 0.5))
 
 
 def beam():
@@ -139,7 +159,9 @@ def trigrams():
     mask = _band(0.95, 0.035) + _band(0.88, 0.014) + _band(0.5, 0.02)
     for line in range(3):
         broken = (sector.astype(int) >> line) & 1
-        mask += _edge(0.022 - np.abs(out - 0.6 - line * 0.085)) * _edge(0.16 - side) * _edge(side - broken * 0.05 + 0.02)
+        mask += (
+            _edge(0.022 - np.abs(out - 0.6 - line * 0.085)) * _edge(0.16 - side) * _edge(side - broken * 0.05 + 0.02)
+        )
     return _haloed(np.clip(mask, 0, 1), 7, 0.5)
 
 
@@ -157,26 +179,31 @@ def petal():
 
 
 def snowflake():
-    arms = smoothstep(0.16, 0.08, R * np.abs(np.sin(TURN * 3)) / 3) * smoothstep(0.95, 0.8, R)
-    return np.maximum(arms, smoothstep(0.7, 0.45, R))
+    arms = smoothstep(0.14, 0.07, R * np.abs(np.sin(TURN * 3)) / 3) * smoothstep(0.95, 0.8, R)
+    return np.maximum(arms, smoothstep(0.5, 0.3, R))
 
 
 def cross():
-    return _haloed(_drawn(lines=[([(-0.65, 0), (0.65, 0)], 0.42), ([(0, -0.65), (0, 0.65)], 0.42)]), 22, 0.5)
+    return _outlined(_drawn(lines=[([(-0.65, 0), (0.65, 0)], 0.42), ([(0, -0.65), (0, 0.65)], 0.42)]), 20)
 
 
 def chevron():
-    return _haloed(_drawn([_mirrored([(0, y + 0.5), (0.7, y - 0.05), (0.7, y - 0.42), (0, y + 0.1)]) for y in (0.3, -0.35)]))
+    return _outlined(
+        _drawn([_mirrored([(0, y + 0.5), (0.7, y - 0.05), (0.7, y - 0.42), (0, y + 0.1)]) for y in (0.3, -0.35)])
+    )
 
 
 def swallow():
     half = [(0, 0.72), (0.1, 0.55), (0.12, 0.38), (0.45, 0.44), (0.74, 0.2), (0.92, -0.22), (0.55, 0.08), (0.13, 0.02)]
-    return _haloed(_drawn([_mirrored(half + [(0.09, -0.25), (0.3, -0.88), (0, -0.42)])]), 10, 0.5)
+    return _outlined(_drawn([_mirrored(half + [(0.09, -0.25), (0.3, -0.88), (0, -0.42)])]))
 
 
 def claws():
     along, across = (X + Y * 1.5) / 1.8, (X * 1.5 - Y) / 1.8
-    cuts = [0.13 * (1 - (along / length) ** 2) - np.abs(across - at + 0.22 * along**2) for at, length in ((-0.32, 0.75), (0.05, 0.95), (0.42, 0.75))]
+    cuts = [
+        0.13 * (1 - (along / length) ** 2) - np.abs(across - at + 0.22 * along**2)
+        for at, length in ((-0.32, 0.75), (0.05, 0.95), (0.42, 0.75))
+    ]
     return _haloed(_edge(np.max(cuts, axis=0)))
 
 
@@ -193,7 +220,10 @@ def tiger():
         ((1.0, 0.95, 0.82), [[(0, -0.06), (0.24, -0.08), (0.44, -0.32), (0.36, -0.62), (0.22, -0.84), (0, -0.88)]]),
         ((0.25, 0.06, 0.04), stripes),
         ((0.5, 0.04, 0.04), [[(0, -0.32), (0.33, -0.35), (0.2, -0.76), (0, -0.78)]]),
-        ((1.0, 1.0, 0.85), [[(0.2, 0.08), (0.48, 0.22), (0.42, 0.07), (0.28, 0.03)], [(0.14, -0.33), (0.29, -0.34), (0.2, -0.62)]]),
+        (
+            (1.0, 1.0, 0.85),
+            [[(0.2, 0.08), (0.48, 0.22), (0.42, 0.07), (0.28, 0.03)], [(0.14, -0.33), (0.29, -0.34), (0.2, -0.62)]],
+        ),
     ]
     colour = np.zeros((*X.shape, 3)) + (0.9, 0.12, 0.04)
     for paint, halves in coats:
@@ -205,8 +235,14 @@ def tiger():
 def bolt():
     rng = np.random.default_rng(11)
     trunk = _jagged(rng, (0, 1), (0, -0.98), 11, 0.09) * (3, 1)
-    forks = [(_jagged(rng, trunk[at], trunk[at] + (side, -0.45), 4, 0.08), 0.035) for at, side in ((2, 0.6), (4, -0.6), (7, 0.55))]
-    return _haloed(_drawn(lines=[(trunk, 0.085)] + forks), 16)
+    forks = [
+        (_jagged(rng, trunk[at], trunk[at] + (side, -0.45), 4, 0.08), 0.035)
+        for at, side in ((2, 0.6), (4, -0.6), (7, 0.55))
+    ]
+    core = _drawn(lines=[(trunk, 0.085)] + forks)
+    sheath = smoothstep(0.1, 0.3, ndimage.gaussian_filter(core, 7))
+    colour = np.where(core[..., None] > 0, 1, np.where(sheath[..., None] > 0.5, (1, 0.88, 0.2), (0.3, 0.24, 0.9)))
+    return _haloed(sheath, 18, 0.9), colour
 
 
 def fissures():
@@ -221,9 +257,9 @@ def fissures():
 def embers():
     """Burning ground in its own colours, with a bright rim."""
     veins = smoothstep(0.4, 0, np.abs(_mottle(8, 11)))
-    heat = np.maximum(veins * 0.8, smoothstep(0.8, 0.95, R))[..., None]
-    colour = (1 - heat) * (0.42, 0.08, 0.03) + heat * (1.0, 0.55, 0.1)
-    return smoothstep(0.98, 0.93, R + 0.01 * _mottle(9, 8)) * (0.55 + 0.4 * heat[..., 0]), colour
+    heat = np.maximum(veins * 0.9, smoothstep(0.8, 0.95, R))[..., None]
+    colour = (1 - heat) * (0.36, 0.05, 0.03) + heat * (1.0, 0.48, 0.08)
+    return smoothstep(0.98, 0.93, R + 0.01 * _mottle(9, 8)) * (0.8 + 0.2 * heat[..., 0]), colour
 
 
 def gust():
@@ -231,11 +267,13 @@ def gust():
     t = np.linspace(0, 1, 50)
     tail = np.column_stack([0.06 * np.sin(t * 5) * (1 - t), -0.95 + 1.55 * t])
     curl = np.column_stack([1 - np.cos(t * 7) * (1 - 0.6 * t), np.sin(t * 7) * (1 - 0.6 * t)]) * 0.26 + (0, 0.6)
-    return _drawn(lines=[(np.vstack([tail, curl]), 0.05)]) * smoothstep(-1, 0.2, Y)
+    return _drawn(lines=[(np.vstack([tail, curl]), 0.075)]) * smoothstep(-1, -0.1, Y)
 
 
 def bubble():
-    return np.maximum(_edge(0.9 - R) * (0.25 + 0.75 * smoothstep(0.6, 0.88, R)), _edge(0.16 - np.hypot(X + 0.3, Y - 0.36)))
+    return np.maximum(
+        _edge(0.9 - R) * (0.25 + 0.75 * smoothstep(0.6, 0.88, R)), _edge(0.16 - np.hypot(X + 0.3, Y - 0.36))
+    )
 
 
 def command():
@@ -267,4 +305,6 @@ def write(folder):
             channels = np.dstack([np.broadcast_to(np.atleast_3d(colour), (*X.shape, 3)), opacity])
             step = _SIZE // size
             reduced = np.clip(channels, 0, 1).reshape(size, step, size, step, 4).mean(axis=(1, 3))
-            Image.fromarray((reduced * 255 + 0.5).astype(np.uint8)).save(folder / f"{painter.__name__}.png", optimize=True)
+            Image.fromarray((reduced * 255 + 0.5).astype(np.uint8)).save(
+                folder / f"{painter.__name__}.png", optimize=True
+            )

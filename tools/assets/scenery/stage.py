@@ -25,6 +25,11 @@ VERGE_HEIGHT = 1.1
 # Faces painted with this cell name give light and take no shade.
 GLOW = "glow"
 
+# Where the board and the armies stand, props are pressed into a relief this thin, leaning away from the camera so
+# that they still look upright. The whole model is sunk by as much, and so nothing pokes through a cell or a shadow.
+_RELIEF_DEPTH = 0.08
+_RELIEF_LEAN = (1.0, 0.15)
+
 _CHUNK_LENGTH = 22
 _SHADOW_MAP_SCALE = 5
 _JPEG_QUALITY = 82
@@ -72,6 +77,11 @@ def _in_sunlight(mesh):
     return above < heights + 0.6
 
 
+def _pressed(mesh):
+    thinning = _RELIEF_DEPTH * 0.8 / mesh.points[..., 1].max()
+    return mesh.transform([[1, _RELIEF_LEAN[0], 0], [0, thinning, 0], [0, _RELIEF_LEAN[1], 1]])
+
+
 def _ground_mesh():
     xs, zs = X_KNOTS[:, 0], Z_KNOTS[:, 0]
     triangles = []
@@ -87,6 +97,7 @@ class Stage:
         self.shade, self.sunlight = rgb(shade), rgb(sunlight)
         self.fires = []
         self._props = []
+        self._reliefs = []
         self._claims = np.zeros((0, 3))
 
     def put(self, mesh, x, z, yaw=0.0, scale=1.0, room=0.0):
@@ -94,18 +105,24 @@ class Stage:
         placed = mesh.scale(scale).rotate(y=yaw).move(x, 0, z)
         if self._obstructs(placed):
             raise ValueError(f"the prop at ({x}, {z}) would hide the armies")
-        self._add(placed, x, z, room)
+        self._props.append(placed)
+        self.reserve(x, z, room)
 
     def scatter(self, make, tries, area, scale=(0.8, 1.25), room=1.5, mask=None):
         """Strews make(rng) over (x from, x to, z from, z to), wherever there is room and nothing gets hidden."""
-        for x, z in self.canvas.scatter(tries, mask, area):
-            size = self.rng.uniform(*scale)
-            if (np.hypot(*(self._claims[:, :2] - (x, z)).T) < self._claims[:, 2] + room * size).any():
-                continue
-            placed = make(self.rng).scale(size).rotate(y=self.rng.uniform(0, 360)).move(x, 0, z)
+        for placed, claim in self._candidates(make, tries, area, scale, room, mask):
             if not self._obstructs(placed):
-                tone = np.append(self.rng.uniform(0.93, 1.06) * self.rng.uniform(0.98, 1.02, 3), 1)
-                self._add(replace(placed, colours=placed.colours * tone), x, z, room * size)
+                self._props.append(placed)
+                self.reserve(*claim)
+
+    def emboss(self, make, tries, scale=(0.7, 1.1), room=1.0, mask=1.0):
+        """Strews knee-high props, in relief, along the inner edges of the lane."""
+        chance = smoothstep(4.4, 6.2, np.abs(self.canvas.z)) * mask
+        for placed, claim in self._candidates(
+            make, tries, (-50, 22, -BOARD_HALF_WIDTH, BOARD_HALF_WIDTH), scale, room, chance
+        ):
+            self._reliefs.append(placed)
+            self.reserve(*claim)
 
     def flanks(self, make, tries, near, far, xs=(-62, 62), **options):
         """Scatters along both sides of the lane, between two distances from its middle."""
@@ -125,19 +142,31 @@ class Stage:
 
     def write(self, path):
         """Bakes the light and writes the model. Returns the number of triangles."""
-        props = merge(self._props)
-        self._shade_ground(props)
-        props = self._lit(props).keep(_ever_seen)
+        props, reliefs = merge(self._props), merge(self._reliefs)
+        self._shade_ground(props + reliefs)
+        props = (self._lit(props) + _pressed(self._lit(reliefs))).keep(_ever_seen).move(y=-_RELIEF_DEPTH)
         # Near chunks come first and the ground last, so that hidden pixels fail the depth test.
-        chunk = np.floor(np.minimum(props.centres[:, 0], 100) / _CHUNK_LENGTH) * 3 + np.digitize(props.centres[:, 2], (0, 30))
-        parts = [Part(props.keep(chunk == key), f"props{index}", unlit=True) for index, key in enumerate(np.unique(chunk))]
-        write_static(path, parts + [Part(_ground_mesh(), "ground", self.canvas.image(), _JPEG_QUALITY, unlit=True)])
+        chunk = np.floor(np.minimum(props.centres[:, 0], 100) / _CHUNK_LENGTH) * 3 + np.digitize(
+            props.centres[:, 2], (0, 30)
+        )
+        parts = [
+            Part(props.keep(chunk == key), f"props{index}", unlit=True) for index, key in enumerate(np.unique(chunk))
+        ]
+        write_static(
+            path,
+            parts
+            + [Part(_ground_mesh().move(y=-_RELIEF_DEPTH), "ground", self.canvas.image(), _JPEG_QUALITY, unlit=True)],
+        )
         return len(props)
 
-    def _add(self, placed, x, z, room):
-        self._props.append(placed)
-        if room:
-            self.reserve(x, z, room)
+    def _candidates(self, make, tries, area, scale, room, mask):
+        """Props of varied size, turn and tone on unclaimed ground, each with the claim it would make."""
+        for x, z in self.canvas.scatter(tries, mask, area):
+            size = self.rng.uniform(*scale)
+            if (np.hypot(*(self._claims[:, :2] - (x, z)).T) >= self._claims[:, 2] + room * size).all():
+                placed = make(self.rng).scale(size).rotate(y=self.rng.uniform(0, 360)).move(x, 0, z)
+                tone = np.append(self.rng.uniform(0.93, 1.06) * self.rng.uniform(0.98, 1.02, 3), 1)
+                yield replace(placed, colours=placed.colours * tone), (x, z, room * size)
 
     @staticmethod
     def _obstructs(mesh):
@@ -152,7 +181,7 @@ class Stage:
     def _shade_ground(self, props):
         canvas = self.canvas
         feet = props.points[props.points[..., 1].min(axis=1) < 0.8][..., ::2]
-        canvas.tint(self.shade * 0.9, canvas.silhouette(feet, 7) * 0.55)
+        canvas.tint(self.shade * 0.9, canvas.silhouette(feet, 7) * 0.45)
         canvas.tint(self.shade, canvas.silhouette(_along_sunlight(props.points), 2.2) * 0.85)
 
     def _lit(self, props):
