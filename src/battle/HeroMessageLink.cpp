@@ -4,7 +4,6 @@
 #include "battle/Hero.h"
 #include "board/GameControl.h"
 #include "data/HerosMessage.h"
-#include "data/LanguageConfig.h"
 #include "data/MyTools.h"
 #include "data/ParticleMaker.h"
 #include "data/SoundPlayer.h"
@@ -28,8 +27,8 @@ constexpr float kMaskInSeconds = 0.01f;
 constexpr float kMaskOutSeconds = 0.2f;
 constexpr float kHeroVoiceVolume = 1.5f;
 
-void Refuse(const std::string& why) {
-    UIManager::Toast(why, 1);
+void ShowBriefToast(std::string_view key) {
+    UIManager::ShowToast(key, UIManager::kBriefToastSeconds);
 }
 
 void ShowMask(bool shown, float seconds) {
@@ -92,14 +91,14 @@ void HeroMessageLink::UpdateMessage() {
 
 void HeroMessageLink::SkillTap() {
     const GameStatu statu = GameControl::Instance()->Statu();
-    if (statu == GameStatu::Finish) return Refuse(Localized("Toast", "Skill_Fail_FightOver"));
-    if (statu == GameStatu::NextWaiting) return Refuse(Localized("Toast", "Skill_Fail_FightWaiting"));
-    if (linkRole->energy < linkRole->energyNeed) return Refuse(Localized("Toast", "SkillNotReady"));
+    if (statu == GameStatu::Finish) return ShowBriefToast("Skill_Fail_FightOver");
+    if (statu == GameStatu::NextWaiting) return ShowBriefToast("Skill_Fail_FightWaiting");
+    if (linkRole->energy < linkRole->energyNeed) return ShowBriefToast("SkillNotReady");
 
     if (linkRole->CheckLive()) {
         BeginSlowMotion();
     } else {
-        Refuse(Localized("Toast", "Skill_Fail_Dead"));
+        ShowBriefToast("Skill_Fail_Dead");
     }
     UpdateMessage();
 }
@@ -137,7 +136,7 @@ void HeroMessageLink::EndSlowMotion() {
 
 void HeroMessageLink::ReviveTap() {
     if (GameControl::Instance()->Statu() == GameStatu::Finish) {
-        return Refuse(Localized("Toast", "Revive_Fail_FightOver"));
+        return ShowBriefToast("Revive_Fail_FightOver");
     }
     if (linkRole->CheckLive()) return;
 

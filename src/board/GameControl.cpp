@@ -115,7 +115,7 @@ int GameControl::EnemyPowerTotal() const {
 
 void GameControl::StartGame() {
     if (statu != GameStatu::Wait) return;
-    if (!fightControl->CanFight()) return UIManager::Toast(Localized("Toast", "Null_Role"), 1.5f);
+    if (!fightControl->CanFight()) return UIManager::ShowToast("Null_Role");
 
     matrixMaker->Settle();
     fightControl->InitRoleStartPoint();

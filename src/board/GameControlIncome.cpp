@@ -3,7 +3,6 @@
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
-#include "data/LanguageConfig.h"
 #include "engine/core/Time.h"
 #include "ui/UIManager.h"
 
@@ -70,7 +69,7 @@ void GameControl::CoinEarnSpeedUp(const std::string& type, std::int64_t value) {
     }
     data.ChangeCoinEarnGap(data.CoinEarnGapBase() / kSpeedUpRate);
     SaveSpeedUpTime();
-    if (type == "video" || type == "add") UIManager::Toast(Localized("Toast", "CoinEarnSpeedUp"), 1.5f);
+    if (type == "video" || type == "add") UIManager::ShowToast("CoinEarnSpeedUp");
 }
 
 void GameControl::InitOffline(std::int64_t gap) {

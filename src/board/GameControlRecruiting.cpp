@@ -1,7 +1,6 @@
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
-#include "data/LanguageConfig.h"
 #include "tutorial/TutorialControl.h"
 #include "ui/CardUI.h"
 #include "ui/UIManager.h"
@@ -11,9 +10,7 @@ namespace tarvek {
 void GameControl::BuyRole() {
     if (statu != GameStatu::Wait) return;
     // A card that waits to be placed has its cell already.
-    if (matrixMaker->PlayerGridRemain(true) <= (buyRoleFlag ? 1 : 0)) {
-        return UIManager::Toast(Localized("Toast", "Full_Grid"), 1.5f);
-    }
+    if (matrixMaker->PlayerGridRemain(true) <= (buyRoleFlag ? 1 : 0)) return UIManager::ShowToast("Full_Grid");
     Log::Info("buyrole");
 
     // The price is the one on the button: placing the waiting card must not raise it.
@@ -44,7 +41,7 @@ void GameControl::EnterRole() {
         DataManager::Instance()->BuyRole(enterRoleCard.type, enterRoleCard.level);
         EnterRoleEvent();
     } else {
-        UIManager::Toast(Localized("Toast", "EnterRoleFail"), 1);
+        UIManager::ShowToast("EnterRoleFail", UIManager::kBriefToastSeconds);
         DataManager::Instance()->AddCoin(enterRolePrice);
     }
 }

@@ -126,7 +126,7 @@ bool MatrixMaker::AddGridRoles(TeamEnum team, RoleType type, int level, bool ful
         AddGridRolesByPoint(team, type, level, {cell->id % width, cell->id / width}, true, false);
     } else {
         Log::Info("{}格子满了", NameOf(team));
-        if (fullTips) UIManager::Toast(Localized("Toast", "Full_Grid"), 1.5f);
+        if (fullTips) UIManager::ShowToast("Full_Grid");
     }
     GameControl::Instance()->UpdateLivePower();
     return hasRoom;

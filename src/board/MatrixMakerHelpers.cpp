@@ -3,7 +3,6 @@
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
-#include "data/LanguageConfig.h"
 #include "data/SoundPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/render/TextMesh.h"
@@ -61,7 +60,7 @@ void MatrixMaker::CallHelperMatrix(bool withSound) {
 }
 
 bool MatrixMaker::CallHelperMatrixCheck() const {
-    if (helperSet) UIManager::Toast(Localized("Toast", "CallHelper_Success"), 1.5f);
+    if (helperSet) UIManager::ShowToast("CallHelper_Success");
     return !helperSet;
 }
 

@@ -2,7 +2,6 @@
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
-#include "data/LanguageConfig.h"
 #include "data/ParticleMaker.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -132,10 +131,10 @@ void MatrixMaker::GridRelease() {
 
 void MatrixMaker::DropOnClearArea(GridMessage& held) {
     if (!held.HoldsSoldiers()) {
-        UIManager::Toast(Localized("Toast", "ClearGrid_Fail_Hero"), 1.5f);
+        UIManager::ShowToast("ClearGrid_Fail_Hero");
     } else if (PlayerGridUnitNum(false) < 2) {
         // Heroes earn nothing, so without soldiers the player could never recruit again.
-        UIManager::Toast(Localized("Toast", "ClearGrid_Fail_HaveRole"), 1.5f);
+        UIManager::ShowToast("ClearGrid_Fail_HaveRole");
     } else {
         ClearCell(held);
     }

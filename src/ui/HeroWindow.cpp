@@ -1,7 +1,5 @@
 #include "ui/HeroWindow.h"
 
-#include <optional>
-
 #include <fmt/core.h>
 
 #include "data/LanguageConfig.h"
@@ -14,7 +12,6 @@ namespace tarvek {
 namespace {
 
 constexpr int kCellsPerHero = 10;
-constexpr float kRefusalSeconds = 1.5f;
 
 }  // namespace
 
@@ -22,14 +19,18 @@ void HeroWindow::OnCreate() {
     heroNum = HerosConfig::Instance().TypeNum();
 
     SetUpWindow(Localized("UI", "Hero_Title"), "武将");
-    SetText(*window, "BackGround/Message/Tips1", Localized("UI", "Hero_BattleNum"));
-    SetText(*window, "BackGround/Message/Tips2", Localized("UI", "Hero_BattleNumTips"));
+    SetLanguageLabel();
 
     DataManager& data = *DataManager::Instance();
     data.UIChipUpdateEvent.Add(this, &HeroWindow::UpdateChip);
     data.DataInitCompleteEvent.Add(this, &HeroWindow::Init);
     data.UnlockGridEvent.Add(this, &HeroWindow::UpdatePlayerGridOpenNum);
     data.UpdateHeroCard.Add(this, &HeroWindow::UpdateHeroCard);
+}
+
+void HeroWindow::SetLanguageLabel() {
+    SetText(*window, "BackGround/Message/Tips1", Localized("UI", "Hero_BattleNum"));
+    SetText(*window, "BackGround/Message/Tips2", Localized("UI", "Hero_BattleNumTips"));
 }
 
 void HeroWindow::Init() {
@@ -74,22 +75,20 @@ bool HeroWindow::ControlButtonClick(int cardIndex) {
     DataManager& data = *DataManager::Instance();
     const DataManager::HeroCardMessage card = HeroSheet(cardIndex).card;
 
-    std::optional<std::string> refusal;
+    bool moved = false;
     if (card.inGrid) {
-        if (!data.ChangeHeroInGridEvent("Recycle", card.type, 0)) refusal = Localized("Toast", "HeroBack_Fail");
+        moved = data.ChangeHeroInGridEvent("Recycle", card.type, 0);
+        if (!moved) UIManager::ShowToast("HeroBack_Fail");
     } else if (data.GetHeroInGridNum() >= heroNumInGridMax) {
-        refusal = Localized("Toast", "HeroGrid_Fail_FullHero");
-    } else if (!data.ChangeHeroInGridEvent("Add", card.type, card.level)) {
-        refusal = Localized("Toast", "HeroGrid_Fail_FullGrid");
+        UIManager::ShowToast("HeroGrid_Fail_FullHero");
+    } else {
+        moved = data.ChangeHeroInGridEvent("Add", card.type, card.level);
+        if (!moved) UIManager::ShowToast("HeroGrid_Fail_FullGrid");
     }
 
-    if (refusal) {
-        UIManager::Toast(*refusal, kRefusalSeconds);
-    } else {
-        data.ChangeHeroInGrid(card.type, !card.inGrid);
-    }
+    if (moved) data.ChangeHeroInGrid(card.type, !card.inGrid);
     UpdateHeroNumTips(data.GetHeroInGridNum(), heroNumInGridMax);
-    return !refusal;
+    return moved;
 }
 
 void HeroWindow::RecordHeroClick(std::string_view action, int index) {

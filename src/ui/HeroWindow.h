@@ -39,6 +39,7 @@ protected:
     int heroNum = 0;
 
 private:
+    void SetLanguageLabel();
     void UpdateHeroNumTips(int now, int max);
 
     int heroNumInGridMax = 0;

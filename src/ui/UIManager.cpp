@@ -112,6 +112,10 @@ void UIManager::Toast(const std::string& message, float duration) {
     toast.DestroyAfter(duration + kToastLingerSeconds);
 }
 
+void UIManager::ShowToast(std::string_view key, float duration) {
+    Toast(Localized("Toast", key), duration);
+}
+
 void UIManager::ToastButtonWindow(const std::string& message) {
     const Ref<Node> box = Scene::Get("UI Root/Toast/buttonwindow");
     SetText(*box, "Label", message);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Types.h"
@@ -23,6 +24,8 @@ struct WeatherMessage;
 class UIManager : public Component {
 public:
     static constexpr float kFadeSeconds = 0.2f;
+    static constexpr float kToastSeconds = 1.5f;
+    static constexpr float kBriefToastSeconds = 1;
 
     // Empty in a scene without one.
     static Ref<UIManager> Instance();
@@ -40,6 +43,8 @@ public:
 
     // Messages do not queue: a new one lies over the last.
     static void Toast(const std::string& message, float duration);
+    // The everyday way to one: `key` names a text of the group "Toast".
+    static void ShowToast(std::string_view key, float duration = kToastSeconds);
     static void ToastButtonWindow(const std::string& message);
 
     // "999", "1.2K", "3.4M": `formatNum` decimals from a thousand on.

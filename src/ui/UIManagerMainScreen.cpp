@@ -11,11 +11,6 @@
 #include "ui/WindowTools.h"
 
 namespace tarvek {
-namespace {
-
-constexpr float kArenaTipsSeconds = 1.5f;
-
-}  // namespace
 
 void UIManager::SetUpMainScreen() {
     SetText(*sceneLevelWindow, "RewardLabel", Localized("UIMain", "LevelRewardLable") + ":");
@@ -43,7 +38,7 @@ void UIManager::BindMenu() {
         BindButton(*button, "", this, "购买卡牌", [this] { BuyRole(); });
     }
     BindButton(*startGameButton, "", this, "开战", [this] { StartGame(); });
-    BindButton(*arenaButton, "", this, [] { Toast(Localized("Toast", "Arena_Tips"), kArenaTipsSeconds); });
+    BindButton(*arenaButton, "", this, [] { ShowToast("Arena_Tips"); });
 
     BindButton(*coinEarnSpeedUpButton, "", this, "加速收益", [this] {
         AdsControl::Instance()->WatchVideo("加速收益", this,

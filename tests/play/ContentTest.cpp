@@ -77,6 +77,7 @@ TEST_F(ContentTest, BothLanguagesHaveEveryTextWithTheSamePlaceholders) {
         }
     }
     for (const auto& key : InSources(R"re(Localized(?:Variant)?\(\s*"(\w+)",\s*"(\w+)")re")) Localized(key[0], key[1]);
+    for (const auto& key : InSources(R"re(Show\w*Toast\("(\w+)")re")) Localized("Toast", key[0]);
 
     // The keys that the code puts together.
     Localized("Game", "CoinSpeedUp");
