@@ -18,17 +18,20 @@ ASSETS = Path(__file__).resolve().parents[3] / "assets"
 SKYWARD = {"skin": 0.7, "skin_shade": 0.7, "blush": 0.7, "white": 0.5, "edge": 0.7, "glow": 50, "flame": 50}
 
 
-def _brightened(figure):
+def _shaded(figure):
     bend = np.array([[(0, SKYWARD.get(cell, 0), 0)] for cell in figure.mesh.cells])
+    # Bending them the other way towards the feet darkens the depths of a crowd, so that each head stands out.
+    depths = np.isin(figure.mesh.joints, ("hips", "cape", "foot_r", "foot_l"))
+    bend = bend + depths[..., None] * (0, -0.7, 0)
     return replace(figure, mesh=replace(figure.mesh, normals=unit(figure.mesh.normals + bend)))
 
 
 def casts():
     """(folder, palette name, palette, figures) for each group of figures that share a palette."""
-    soldiers = [_brightened(soldier) for soldier in all_soldiers()]
+    soldiers = [_shaded(soldier) for soldier in all_soldiers()]
     yield "units", "soldier", Palette([soldier.mesh for soldier in soldiers]), soldiers
     for hero in all_heroes():
-        yield "heroes", hero.name, Palette([hero.mesh], hero.colours), [_brightened(hero)]
+        yield "heroes", hero.name, Palette([hero.mesh], hero.colours), [_shaded(hero)]
 
 
 def write_models():

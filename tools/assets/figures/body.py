@@ -152,7 +152,7 @@ def cape(build, length=0.6, spread=0.42, hem=None, folds=2):
 def crest(y, z=0.0, size=1.0):
     """The player's soldiers wear one sweeping plume, the enemy's a pair of horns."""
     plume = limb(
-        [(0, -0.04, 0.04), (0, 0.2, -0.04), (0, 0.2, -0.42)], [0.03, (0.1, 0.13), 0], 4, ["side_light", "side_light"]
+        [(0, -0.04, 0.04), (0, 0.2, -0.04), (0, 0.2, -0.42)], [0.03, (0.1, 0.13), 0], 4, ["side_light", "side"]
     )
     horn = limb(
         [(0.02, -0.05, 0), (0.19, 0.08, 0), (0.23, 0.36, 0)],

@@ -76,8 +76,8 @@ def run(stance, length=0.6):
             "torso": (15, 12 * stride, 3 * lift),
             "head": (6 + 4 * np.cos(2 * a), 0, -3 * lift),
             "toes": (15 - 45 * stride, 15 + 45 * stride),
-            "foot_r": (0, 0.06 + 0.1 * max(lift, -0.6), 0.04 + 0.3 * stride),
-            "foot_l": (0, 0.06 + 0.1 * max(-lift, -0.6), -0.04 - 0.3 * stride),
+            "foot_r": (0, 0.08 + 0.1 * max(lift, -0.6), 0.04 + 0.3 * stride),
+            "foot_l": (0, 0.08 + 0.1 * max(-lift, -0.6), -0.04 - 0.3 * stride),
             "right": (0, 0.02, -0.1 * stride),
             "left": (0, 0.02, 0.1 * stride),
             "right_aim": (7 * np.sin(2 * a - 1), 0, 0),
@@ -280,7 +280,7 @@ def die(stance, length=1.1):
     """Knocked off the feet, lands on the back, bounces once and lies spread-eagled."""
     limp = ONE_HANDED | {
         "right": (0.66, 0.86, -0.12),
-        "right_aim": (-4, 0, -38),
+        "right_aim": (32, 84, 0),
         "left": (-0.66, 0.74, -0.1),
         "torso": (0, 0, 0),
         "left_aim": (-4, 0, 24),

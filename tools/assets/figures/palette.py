@@ -24,14 +24,16 @@ COMMON = {
     "iris": "#4A2A18",
     "white": "#FFFBF0",
     "grey": "#CFCBC6",
+    "brow_grey": "#8E8884",
     "wood": "#96602F",
     "leather": "#6B4226",
     "boot": "#3A2E2C",
-    "steel": "#B4C3D0",
+    "steel": "#C9CCCF",
     "edge": "#F4FAFF",
     "brass": "#E3B044",
     "armour": "#667180",
     "armour_dark": "#474F5D",
+    "iron": "#3F4655",
     "trim": "#E3B044",
     "cloth": "#F3E6C8",
     "glow": "#FFE36B",
@@ -45,13 +47,21 @@ SIDES = {
     "player": {"side": "#2F7FD1", "side_dark": "#1E559E", "side_light": "#8FD3FF", "helm": "#3C8FE3"},
     "enemy": {"side": "#D2402E", "side_dark": "#92251E", "side_light": "#FF8F66", "helm": "#E04A34"},
 }
-GOLD = {"armour": "#F2C14E", "armour_dark": "#D1952A", "helm": "#F2C14E", "trim": "#FFF0B0", "steel": "#FFDF80"}
+GOLD = {
+    "iron": "#F2C14E",
+    "armour": "#F2C14E",
+    "armour_dark": "#D1952A",
+    "helm": "#F2C14E",
+    "trim": "#FFF0B0",
+    "steel": "#FFDF80",
+}
 
 
 # A summoned guard is fired clay all over, but for its side's colour.
 CLAY = dict.fromkeys(("skin", "white", "steel", "edge", "trim"), "#E3A066") | {
     "armour": "#B8703C",
     "helm": "#C98048",
+    "iron": "#B8703C",
     "armour_dark": "#94552C",
     "boot": "#7A4322",
     "hair": "#7A4322",

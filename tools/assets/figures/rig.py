@@ -117,10 +117,10 @@ def _place(frame, point):
     return frame[:3, :3] @ point + frame[:3, 3]
 
 
-def _hang(chest, direction):
-    """The smallest turn, seen from the chest, that swings a hanging bone into a direction."""
-    local = chest[:3, :3].T @ unit(direction)
-    return chest[:3, :3] @ Rotation.from_quat([*np.cross((0, -1, 0), local), 1.0001 - local[1]]).as_matrix()
+def _swing(start, end):
+    """The smallest turn that takes one direction to another."""
+    start, end = unit(start), unit(end)
+    return Rotation.from_quat([*np.cross(start, end), 1.0001 + start @ end]).as_matrix()
 
 
 def _arm(build, side, chest, hand):
@@ -130,10 +130,11 @@ def _arm(build, side, chest, hand):
     outwards = unit(outwards - unit(reach) * (outwards @ unit(reach)))
     slack = np.sqrt(max(ARM_BONE**2 - reach @ reach / 4, 0))
     elbow = shoulder + reach / 2 + outwards * slack * build.elbows
-    return {
-        f"arm_{side}": _frame(shoulder, _hang(chest, elbow - shoulder)),
-        f"wrist_{side}": _frame(hand, _hang(chest, hand - elbow)),
-    }
+    # Swinging by way of a half-raised arm keeps the sleeve from twisting when the hand goes overhead.
+    raised = np.array([SIGNS[side], -0.6, 0.7])
+    upper = _swing(chest[:3, :3] @ raised, elbow - shoulder) @ chest[:3, :3] @ _swing((0, -1, 0), raised)
+    lower = _swing(elbow - shoulder, hand - elbow) @ upper
+    return {f"arm_{side}": _frame(shoulder, upper), f"wrist_{side}": _frame(hand, lower)}
 
 
 def _body(build, pose, sway):
@@ -158,7 +159,7 @@ def _body(build, pose, sway):
         "hand_r": right,
         "hand_l": left,
         "string": _frame(nock, left[:3, :3]),
-        "arrow": _frame(nock, _hang(left, left_at - nock) @ rotation(90) * max(pose["arrow"], 0.02)),
+        "arrow": _frame(nock, _swing(left[:3, 2], left_at - nock) @ left[:3, :3] * max(pose["arrow"], 0.02)),
     }
     for side, toe in zip(SIGNS, pose["toes"]):
         frames |= _arm(build, side, chest, frames[f"hand_{side}"][:3, 3])

@@ -16,7 +16,9 @@ def _head(brow_slant=0.035, brows="hair"):
     """Flat in front, so that the features can be plain polygons."""
     ring = np.array([(x, 0, z) for x, z in symmetric([(0.22, 0.31), (0.36, 0.04), (0.21, -0.29)])])
     skull = loft(
-        [ring * 0.6 + (0, -0.31, 0.03), ring + (0, -0.19, 0), ring + (0, 0.2, 0)], "skin", (False, False)
+        [ring * 0.6 + (0, -0.31, 0.03), ring + (0, -0.19, 0), ring * (0.84, 1, 0.9) + (0, 0.2, 0.03)],
+        "skin",
+        (False, False),
     ).smooth()
     skull = skull.paint(brows if brows == "hair" else "grey", lambda mesh: mesh.centres[:, 2] < 0)
     eye = polygon(oval(0.043, 0.06, 6, (0.12, -0.03)), "ink")
@@ -39,7 +41,9 @@ def _helmet(profile, paints, flap="side"):
 
 def _armoured(build):
     trunk = torso(
-        build, [(0.39, 0.27), (0.28, 0.5), (0.3, 0.58), (0.34, 0.82), (0.14, 0.96)], ["side", "trim", "armour", "side"]
+        build,
+        [(0.39, 0.27), (0.28, 0.5), (0.3, 0.58), (0.34, 0.82), (0.14, 0.96)],
+        ["side_dark", "trim", "armour", "side"],
     )
     return trunk + legs(build, "armour_dark") + arms(build, "side")
 
@@ -63,9 +67,9 @@ def _soldier(name, build, mesh, stance, attacks, running=None):
 def shield():
     build = Build(width=1.08)
     hat = shell(
-        [(0.53, 0.12), (0.37, 0.22), (0.3, 0.35), (0.14, 0.46), (0, 0.52)], 8, ["side", "armour", "helm", "white"]
+        [(0.49, 0.13), (0.35, 0.22), (0.29, 0.36), (0.16, 0.46), (0, 0.53)], 8, ["side", "iron", "iron", "side"]
     )
-    hat = (hat + cone(0.53, 0.1, 8, "side_dark", base=False).flip().smooth().move(y=0.12)).rotate(x=-13)
+    hat = (hat + cone(0.49, 0.1, 8, "side_dark", base=False).flip().smooth().move(y=0.13)).rotate(x=-13)
     moustache = _face_hair([(0, -0.1), (0.11, -0.115), (0.17, -0.19), (0, -0.145)])
     mesh = merge(
         [
@@ -75,15 +79,15 @@ def shield():
             in_hand(build, "l", weapons.tower_shield()),
         ]
     )
-    stance = {"left": (-0.36, 0.62, 0.3), "left_aim": (0, -22, 0), "right_aim": (28, 0, -22), "torso": (2, 10, 0)}
+    stance = {"left": (-0.48, 0.68, 0.24), "left_aim": (3, -24, 0), "right_aim": (34, 70, 0), "torso": (2, 10, 0)}
     attacks = [move(stance) for move in (moves.shield_blow, moves.bash, moves.thrust, moves.uppercut, moves.leap_chop)]
     return _soldier("Shield", build, mesh, stance, attacks)
 
 
 def archer():
     build = Build(width=0.92)
-    scarf = shell([(0.385, 0.1), (0.39, 0.19), (0.27, 0.35), (0, 0.4)], 8, ["white", "side", "side"]).rotate(x=-12)
-    knot = ball(0.14, "helm", 5, 3).move(0, 0.44, -0.08)
+    scarf = shell([(0.385, 0.1), (0.39, 0.19), (0.27, 0.35), (0, 0.4)], 8, ["white", "side", "helm"]).rotate(x=-12)
+    knot = ball(0.15, "hair", 5, 3).move(0, 0.44, -0.08)
     tails = polygon([(0, 0.08, -0.39), (0.26, -0.2, -0.5), (0.1, -0.26, -0.5)], "white").two_faced().both_sides()
     mesh = merge(
         [
@@ -106,12 +110,12 @@ def staff():
         [(0, 0.1), (0.47, 0.04), (0.43, 0.14), (0.28, 0.52), (0.29, 0.6), (0.32, 0.82), (0.14, 0.96)],
         ["side_dark", "white", "side", "trim", "side", "white"],
     )
-    hat = shell([(0.39, 0.12), (0.36, 0.23), (0.22, 0.33)], 8, ["trim", "side_dark"])
+    hat = shell([(0.39, 0.12), (0.36, 0.23), (0.22, 0.33)], 8, ["trim", "side"])
     hat += limb(
         [(0, 0.28, 0), (0, 0.66, -0.02), (0, 0.82, -0.2)],
         [(0.27, 0.25), (0.3, 0.22), (0.22, 0.03)],
         4,
-        ["side", "helm"],
+        ["helm", "side_dark"],
         (False, True),
     ).flat()
     hat += polygon(oval(0.09, 0.12, 4, (0, 0.48)), "white").move(z=0.185)
@@ -123,7 +127,7 @@ def staff():
         .two_faced()
         .both_sides()
     )
-    head = _head(-0.01, "white")
+    head = _head(-0.02, "brow_grey")
     mesh = merge(
         [
             robe,
@@ -139,7 +143,7 @@ def staff():
 
 def sword():
     build = Build()
-    helmet = _helmet([(0.405, 0.12), (0.395, 0.2), (0.27, 0.39), (0, 0.5)], ["trim", "helm", "steel"])
+    helmet = _helmet([(0.405, 0.12), (0.395, 0.2), (0.27, 0.39), (0, 0.5)], ["side", "steel", "steel"])
     shout = polygon([(-0.07, -0.125), (0.07, -0.125), (0.05, -0.18), (-0.05, -0.18)], "lip").move(z=FACE_Z)
     mesh = merge(
         [
@@ -147,7 +151,7 @@ def sword():
             _pauldrons(build),
             cape(build, folds=1),
             in_hand(build, "r", weapons.great_sword()),
-            on_head(build, _head(0.045) + shout + helmet, crest(0.47, -0.07)),
+            on_head(build, _head(0.045) + shout + helmet, crest(0.47, -0.07, 1.15)),
         ]
     )
     stance = {"right": (0.34, 0.7, 0.3), "right_aim": (26, 84, 0), "grip": (1, -0.19), "torso": (2, 22, 0)}
@@ -157,7 +161,7 @@ def sword():
 
 def cavalry():
     build = Build(width=0.92, head=0.92, mounted=True)
-    helmet = _helmet([(0.405, 0.12), (0.395, 0.2), (0.22, 0.38), (0, 0.6)], ["white", "helm", "armour"])
+    helmet = _helmet([(0.405, 0.12), (0.395, 0.2), (0.22, 0.38), (0, 0.6)], ["trim", "helm", "white"])
     rider = merge(
         [
             _armoured(build),

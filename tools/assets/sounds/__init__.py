@@ -9,8 +9,8 @@ SOUNDS = Path(__file__).resolve().parents[3] / "assets/sounds"
 
 MUSIC = Standard(level=-22, ceiling=-4, loop=True)
 STING = Standard(level=-17, ceiling=-2.5)
-# Battle noises come in dozens at once.
-NOISE = Standard(level=-26, ceiling=-7)
+# Battle noises come in dozens at once, and the game plays them at about a third of their volume.
+NOISE = Standard(level=-21, ceiling=-2)
 # The game plays a general's sound at one and a half times its volume.
 SIGNATURE = Standard(level=-19.5, ceiling=-4.5)
 

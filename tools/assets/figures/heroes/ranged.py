@@ -204,5 +204,5 @@ def zhu_yan():
         in_hand(build, "r", armoury.feather_fan().scale(1.15)),
     ]
     colours = {"armour": "#37303C", "accent": "#FF8420", "hair": "#ECE8E2", "iris": "#8A3A10", "skin": "#F3C59C"}
-    stance = {"right": (0.42, 0.68, 0.32), "right_aim": (14, 10, -26), "left": (-0.3, 0.6, 0.26)}
+    stance = {"right": (0.56, 0.66, 0.2), "right_aim": (10, 0, -38), "left": (-0.3, 0.6, 0.26)}
     return general(6, build, parts, colours, stance, lambda stance: moves.cast(stance, turn=30), skills.fan_the_flames)
