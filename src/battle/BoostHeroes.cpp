@@ -206,7 +206,7 @@ void Hero8::LuanchSkill() {
     HoldStill(kGuardWindUpSeconds);
     WindUp(kGuardWindUpSeconds, [this] {
         for (const Ref<Soldier>& helper : helpers) {
-            if (helper->CheckLive() && CheckLive()) EnlistHelper(*helper);
+            if (helper->IsWaiting() && CheckLive()) EnlistHelper(*helper);
         }
     });
 }

@@ -96,6 +96,8 @@ private:
     std::vector<Vec3> rolePlayersStartPoint;
     std::vector<Vec3> roleEnemysStartPoint;
 
+    // Seconds between two rounds of UpdateAllTarget.
+    float updateTargetGap = 2;
     float updateTargetTimeCount = 0;
     Tween chargeTimer;
     UnitGrid liveGrid;

@@ -11,7 +11,6 @@ namespace tarvek {
 
 namespace {
 
-constexpr float kUpdateTargetGap = 2;
 // A better target is taken only this often, which spreads a rank's blows over several enemies.
 constexpr float kSwitchChance = 0.5f;
 
@@ -138,7 +137,7 @@ void FightControl::UpdateCamera() {
 void FightControl::OnUpdate() {
     if (!fightFlag) return;
     updateTargetTimeCount += Time::Delta();
-    if (updateTargetTimeCount < kUpdateTargetGap) return;
+    if (updateTargetTimeCount < updateTargetGap) return;
     updateTargetTimeCount = 0;
     UpdateAllTarget();
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tween.h"
 
 namespace tarvek {
 
@@ -89,31 +88,26 @@ void Hero::ChangeEnergy(std::string_view type, std::string_view message) {
 
 bool Hero::BeginCast() {
     if (!CheckLive() || skillFlag || !skillReadyFlag) return false;
-    ++castCount;
     ChangeEnergy("reset");
     actor->Play(ActorStatu::Skill);
     return true;
 }
 
-void Hero::AfterDelay(float seconds, Action step) {
-    Delay(this, seconds, [this, cast = castCount, step = std::move(step)] {
-        if (cast == castCount) step();
-    });
-}
-
 void Hero::HoldStill(float seconds) {
     const auto lock = [this](bool locked) { Steering().skillLock = Steering().lockMove = locked; };
     lock(true);
-    AfterDelay(seconds, [lock] { lock(false); });
+    holdTimer.Kill();
+    holdTimer = Delay(this, seconds, [lock] { lock(false); });
 }
 
 void Hero::Activate(float seconds) {
     skillFlag = true;
-    AfterDelay(seconds, [this] { SkillEnd(); });
+    endTimer.Kill();
+    endTimer = Delay(this, seconds, [this] { SkillEnd(); });
 }
 
 void Hero::WindUp(float seconds, Action release) {
-    AfterDelay(seconds, [this, release = std::move(release)] {
+    Delay(this, seconds, [this, release = std::move(release)] {
         Activate(skillTime);
         release();
     });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/Soldier.h"
+#include "engine/tween/Tween.h"
 
 namespace tarvek {
 
@@ -63,13 +64,12 @@ protected:
 
     // The start of every launch: false when the hero may not cast; otherwise spends the energy and begins the clip.
     bool BeginCast();
-    // A later step of this cast. It runs even if the hero has fallen meanwhile, but not once another cast has begun.
-    void AfterDelay(float seconds, Action step);
     // Keeps the hero from moving and attacking.
     void HoldStill(float seconds);
     // Makes the skill active, and ends it after that long.
     void Activate(float seconds);
-    // After that long, makes the skill active for `skillTime` and runs `release`.
+    // After that long, makes the skill active for `skillTime` and runs `release`, even if the hero has fallen
+    // meanwhile.
     void WindUp(float seconds, Action release);
 
     // A skill number that rises evenly with the level.
@@ -86,7 +86,9 @@ protected:
 
 private:
     float energyTimeCount = 0;
-    int castCount = 0;
+    // Each cast replaces these, so that an earlier one cannot cut it short.
+    Tween holdTimer;
+    Tween endTimer;
 };
 
 // The heroes who fight with a bow.

@@ -19,7 +19,6 @@ namespace {
 
 using GameStatu = GameControl::GameStatu;
 
-constexpr float kUpdateGap = 0.1f;
 constexpr float kSlowMotionScale = 0.1f;
 // Of game time, so ten times as long to the player.
 constexpr float kSlowMotionSeconds = 0.2f;
@@ -67,7 +66,7 @@ void HeroMessageLink::SetLinkRole(Hero& role) {
 void HeroMessageLink::OnUpdate() {
     const float seconds = Time::Delta();
     timeCount += seconds;
-    if (timeCount >= kUpdateGap) {
+    if (timeCount >= updateGap) {
         timeCount = 0;
         UpdateMessage();
     }
@@ -82,8 +81,8 @@ void HeroMessageLink::UpdateMessage() {
     if (!linkRole) return;
     hpProgressValue = linkRole->HpShare();
     energyProgressValue = Clamp01(static_cast<float>(linkRole->energy) / static_cast<float>(linkRole->energyNeed));
-    hpFill.Start(hpProgressValue, kUpdateGap, Ease::InOutBack);
-    energyFill.Start(energyProgressValue, kUpdateGap, Ease::InOutBack);
+    hpFill.Start(hpProgressValue, updateGap, Ease::InOutBack);
+    energyFill.Start(energyProgressValue, updateGap, Ease::InOutBack);
     if (!linkRole->CheckLive()) ShowReviveButton(true);
 }
 

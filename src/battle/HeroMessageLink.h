@@ -46,6 +46,8 @@ private:
     Ref<ProgressBar> energyProgress2;
     Glide hpFill;
     Glide energyFill;
+    // Seconds between two refreshes.
+    float updateGap = 0.1f;
     float timeCount = 0;
     bool slowMotion = false;
 };

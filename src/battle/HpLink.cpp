@@ -13,9 +13,6 @@
 namespace tarvek {
 namespace {
 
-constexpr float kUpdateGap = 0.4f;
-constexpr float kShowTime = 1;
-constexpr float kShowDamageTime = 0.5f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kNoticeableChange = 0.001f;
 
@@ -82,7 +79,7 @@ void HpLink::ShowStars(Node& heroNode) const {
 void HpLink::OnUpdate() {
     const float seconds = Time::Delta();
     timeCount += seconds;
-    if (timeCount >= kUpdateGap) {
+    if (timeCount >= updateGap) {
         timeCount = 0;
         const Soldier& role = *linkRole;
         if (!role.IsWaiting()) SetHp(role.HpShare(), role.hp);
@@ -95,7 +92,7 @@ void HpLink::OnUpdate() {
 }
 
 void HpLink::SetHp(float progress, int hp) {
-    fill.Start(progress, kUpdateGap, Ease::InOutBack);
+    fill.Start(progress, updateGap, Ease::InOutBack);
     const bool changed = std::abs(lastProgress - progress) >= kNoticeableChange;
     UpdateVisibility(changed);
     if (DataManager::Instance()->hpDamageDisplay) UpdateNumber(changed, hp);
@@ -106,7 +103,7 @@ void HpLink::UpdateVisibility(bool changed) {
     const bool hero = linkRole->HeroFlag();
     if (hero ? linkRole->IsFighting() : changed) {
         if (alpha.Value() <= 0) alpha.Start(1, kFadeSeconds, Ease::OutQuad);
-        if (!hero) showTimeCount = kShowTime;
+        if (!hero) showTimeCount = showTime;
     } else if (alpha.Value() >= 1 && showTimeCount <= 0) {
         alpha.Start(0, kFadeSeconds, Ease::OutQuad);
     }
@@ -123,7 +120,7 @@ void HpLink::UpdateNumber(bool changed, int hp) {
             Replay(number.Get<ScaleTween>());
         }
         number.Get<Label>().SetText(std::to_string(hp - lastHp));
-        showDamageTimeCount = kShowDamageTime;
+        showDamageTimeCount = showDamageTime;
     } else if (showDamageTimeCount <= 0) {
         number.SetActive(false);
         lastHp = hp;

@@ -40,6 +40,11 @@ private:
     Ref<Panel> alphaPanel;
     Ref<Node> hpDamageNode;
 
+    // Seconds between two refreshes, and for which a soldier's bar and the number stay after a change.
+    float updateGap = 0.4f;
+    float showTime = 1;
+    float showDamageTime = 0.5f;
+
     Glide fill{1};
     Glide alpha{0};
     float timeCount = 0;

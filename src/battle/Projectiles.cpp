@@ -116,13 +116,15 @@ void ArrowMove::Init(const Vec3& startPoint, float startSpeed, const Vec3& targe
     node.SetPosition(startPoint);
     node.LookAt(targetPoint);
     const float flightTime = Distance(startPoint, targetPoint) / startSpeed;
-    startVelocity = AngleAxis(node.LocalEuler().y, kUp) * Vec3{0, flightTime * gravity * 0.5f, startSpeed};
+    wayStartSpeed = {startSpeed, flightTime * gravity * 0.5f};
+    heading = AngleAxis(node.LocalEuler().y, kUp) * kForward;
 }
 
 void ArrowMove::OnPhysicsStep() {
     timeCount += Time::kPhysicsStep;
     Node& node = GetNode();
-    const Vec3 next = node.Position() + (startVelocity - kUp * (timeCount * gravity)) * Time::kPhysicsStep;
+    const Vec3 velocity = heading * wayStartSpeed.x + kUp * (wayStartSpeed.y - timeCount * gravity);
+    const Vec3 next = node.Position() + velocity * Time::kPhysicsStep;
     node.LookAt(next);
     node.SetPosition(next);
 }

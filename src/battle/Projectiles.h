@@ -62,7 +62,9 @@ public:
     void Shot() { Init({0, 0.5f, 0}, 10, {8, 0, 0}); }
 
 private:
-    Vec3 startVelocity{0};
+    // Along `heading`, and upward.
+    Vec2 wayStartSpeed{0};
+    Vec3 heading = kForward;
     float timeCount = 0;
 };
 

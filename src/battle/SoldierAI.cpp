@@ -10,8 +10,6 @@ namespace tarvek {
 namespace {
 
 constexpr float kStep = Time::kPhysicsStep;
-// Seconds between two looks at the neighbours, and between two corrections of the course.
-constexpr float kCheckInterval = 0.4f;
 constexpr float kAttackJitter = 0.1f;
 constexpr float kArrivalDistance = 0.3f;
 constexpr float kMarchSpeedLimit = 10;
@@ -95,7 +93,7 @@ void SoldierAI::AIFixedUpdate() {
 void SoldierAI::Move() {
     if (lockMove || IsStriking()) return;
     timeCount += kStep;
-    if (timeCount > kCheckInterval) {
+    if (timeCount > chechInterval) {
         timeCount = 0;
         CalForce();
     }
@@ -110,11 +108,11 @@ void SoldierAI::CalForce() {
 // The push found at one check is spread over the steps until the next.
 void SoldierAI::KeepDistance() {
     colliderTimeCount += kStep;
-    if (colliderTimeCount > kCheckInterval) {
+    if (colliderTimeCount > chechInterval) {
         colliderTimeCount = 0;
         ColliderCheck();
     } else if (neighborCount > 0) {
-        const float pushSpeed = Length(colliderForce) / kCheckInterval / static_cast<float>(neighborCount);
+        const float pushSpeed = Length(colliderForce) / chechInterval / static_cast<float>(neighborCount);
         GetNode().Translate(Normalize(colliderForce) * kStep * pushSpeed);
     }
 }

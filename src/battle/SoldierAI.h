@@ -71,6 +71,8 @@ private:
     void KeepDistance();
     void ColliderCheck();
 
+    // Seconds between two looks at the neighbours, and between two corrections of the course.
+    float chechInterval = 0.4f;
     int neighborCount = 0;
     float timeCount = 0;
     float colliderTimeCount = 0;

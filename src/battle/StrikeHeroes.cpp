@@ -94,12 +94,9 @@ void Hero4::InitHeroMessage(int level) {
 
 void Hero4::LuanchSkill() {
     if (!BeginCast()) return;
-    skillFlag = true;
     ShowEffect(skillEffect, AimPoint());
-    AfterDelay(kStarFallSeconds, [this] {
-        SkillCheck();
-        SkillEnd();
-    });
+    Delay(this, kStarFallSeconds, [this] { SkillCheck(); });
+    Activate(kStarFallSeconds);
     HoldStill(kStarHoldSeconds);
 }
 
@@ -133,6 +130,7 @@ void Hero6::LuanchSkill() {
     if (!BeginCast()) return;
     HoldStill(kFireWindUpSeconds);
     WindUp(kFireWindUpSeconds, [this] {
+        PutOutFire();
         skillEffectObj = Instantiate(skillEffect);
         skillEffectObj->SetPosition(AimPoint());
         skillEffectObj->SetLocalScale(skillRange / kFireTemplateRange);
@@ -154,6 +152,10 @@ void Hero6::SkillHit(const SoldierList& roles, int value) {
 
 void Hero6::SkillEnd() {
     Hero::SkillEnd();
+    PutOutFire();
+}
+
+void Hero6::PutOutFire() const {
     if (!skillEffectObj) return;
     skillEffectObj->Get<ParticleSystem>().Stop();
     skillEffectObj->DestroyAfter(kFireFadeSeconds);

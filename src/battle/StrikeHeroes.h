@@ -55,6 +55,8 @@ public:
     Ref<Node> skillEffectObj;
 
     void Describe(Fields& fields) override;
+    // The fallen of one wave are cleared away for the next, and their timers go with them.
+    void OnDestroy() override { PutOutFire(); }
     std::vector<float> GetHeroSkillValue(int level) const override;
     void InitHeroMessage(int level) override;
     void LuanchSkill() override;
@@ -64,6 +66,8 @@ public:
     void SkillEnd() override;
 
 private:
+    void PutOutFire() const;
+
     SkillTicker ticker{0.5f};
 };
 

@@ -3,6 +3,7 @@
 #include "battle/SoldierAI.h"
 #include "battle/SoldierActor.h"
 #include "battle/StrikeHeroes.h"
+#include "data/HerosConfig.h"
 #include "data/HerosMessage.h"
 #include "engine/core/Time.h"
 
@@ -63,6 +64,23 @@ TEST_P(HeroTest, EnergyComesFromFightingAndOnlyTheEnemyLaunchesUnasked) {
     EXPECT_EQ(hero.energy, Own() == kPlayer ? 100 : 0);
     EXPECT_EQ(hero.skillReadyFlag, Own() == kPlayer);
     EXPECT_EQ(hero.skillFlag, Own() == kEnemy);
+}
+
+TEST_P(HeroTest, EveryHeroFightsItsWayToItsSkill) {
+    for (int index = 0; index < HerosConfig::Instance().TypeNum(); ++index) {
+        ClearField();
+        auto& hero = static_cast<Hero&>(Fighter(HerosConfig::GetRoleTypeByHeroIndex(index), Own()));
+        SCOPED_TRACE(NameOf(hero.roleType));
+        Soldier& enemy = Dummy(Other(), {8, 0, 0});
+        hero.SetTarget(&enemy);
+        WaitUntil(
+            [&] {
+                if (Own() == kPlayer) hero.LuanchSkill();
+                return hero.skillFlag;
+            },
+            20);
+        EXPECT_GT(Lost(enemy), 0);
+    }
 }
 
 TEST_P(HeroTest, EverySkillKeepsItsTimetable) {
@@ -234,7 +252,21 @@ TEST_P(HeroTest, TheEndOfAnEarlierCastLeavesALaterOneAlone) {
     EXPECT_EQ(hero.attack, 4 * hero.attackBase);
 }
 
-TEST_P(HeroTest, AWindUpOutlivesItsHero) {
+// Energy charges during a wind-up, and a hero in the thick of a crowd can be ready again before it is over.
+TEST_P(HeroTest, ACastDuringAWindUpCostsNeitherOfTheTwo) {
+    Soldier& enemy = Dummy(Other(), {3, 0, 0});
+    Hero& hero = General(RoleType::Hero9, 5);
+    Launch(hero);
+    At(1.5f);
+    Launch(hero);
+    At(2.9f);
+    EXPECT_EQ(Lost(enemy), 2 * 110);
+    EXPECT_TRUE(hero.ai->lockMove);
+    At(4.9f);
+    EXPECT_TRUE(hero.skillFlag);
+}
+
+TEST_P(HeroTest, AWindUpOutlivesItsHeroButAFireDoesNotOutliveHisRemoval) {
     Dummy(Own());
     Soldier& enemy = Dummy(Other(), {3, 0, 0});
     auto& hero = static_cast<Hero6&>(General(RoleType::Hero6));
@@ -245,6 +277,14 @@ TEST_P(HeroTest, AWindUpOutlivesItsHero) {
     EXPECT_FLOAT_EQ(hero.skillEffectObj->LocalScale().x, 1.1f);
     At(9.2f);
     EXPECT_FALSE(hero.skillEffectObj);
+
+    hero.Revive();
+    Launch(hero);
+    At(2);
+    const Ref<Node> fire = hero.skillEffectObj;
+    Fight().DeleteRole({hero});
+    At(4.1f);
+    EXPECT_FALSE(fire);
 }
 
 }  // namespace
