@@ -84,8 +84,8 @@ class Canvas:
             fine = ndimage.zoom(lattice, 4, order=3, mode="grid-wrap", grid_mode=True)
             step = 4 * 2**octave / size
             u, v = self.x / stretch * step, self.z * step
-            at = [(0.8 * u + 0.6 * v) % 511, (0.8 * v - 0.6 * u) % 511]
-            total += ndimage.map_coordinates(fine, at, order=1) * 0.5**octave
+            at = [0.8 * u + 0.6 * v, 0.8 * v - 0.6 * u]
+            total += ndimage.map_coordinates(fine, at, order=1, mode="grid-wrap") * 0.5**octave
         return total / total.std()
 
     def cells(self, size, wobble=0.0):

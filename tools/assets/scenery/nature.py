@@ -43,6 +43,8 @@ def blade(length, width, lean, paint="#ffffff"):
 
 def boulder(rng, colour="#a3a39a", cap=None):
     stone = rough(rng, lathe([(0.9, -0.2), (1, 0.35), (0.62, 0.85), (0, 1.0)], 6, colour, (False, False)), 0.15)
+    # A pale crown and dark flanks keep its shape readable where the sun strikes every face.
+    stone = stone.recolour(lambda p, n, c: c * np.column_stack([0.76 + 0.4 * n[:, 1] ** 2] * 3 + [np.ones(len(n))]))
     return capped(stone.scale(1, rng.uniform(0.7, 1.1), rng.uniform(0.7, 1)), cap, 0.85)
 
 

@@ -36,9 +36,13 @@ def build():
         "#b3da68",
         0.6,
     )
+    # Some flowers are sure to grow just below the board, wherever it stands.
+    beds = sum(
+        smoothstep(2.8, 0.8, canvas.distance(x + shift, z)) for x, z in ((-1.5, -4.8), (-2.5, 5)) for shift in (0, -30)
+    )
     brushes.flowers(
         canvas,
-        canvas.scatter(26000, turf * smoothstep(0.9, 1.7, canvas.noise(3.4))),
+        canvas.scatter(26000, turf * smoothstep(0.9, 1.7, canvas.noise(3.4) + beds * 1.9)),
         ["#fffaf0", "#ffe066", "#ffc2d8", "#fffaf0"],
         0.085,
     )
