@@ -11,6 +11,7 @@ from .palette import (
     JADE,
     LACQUER,
     PARCHMENT,
+    SLATE,
     STEEL,
     VERMILION,
     VIOLET,
@@ -194,6 +195,14 @@ def rank_star(p):
     for turn in range(0, 360, 72):
         p.fill(polygon([(64, 68), polar(64, 68, 58, turn), polar(64, 68, 29, turn + 36)]), "#C9741A", 0.4)
     motifs.sparkle(p, 52, 52, 12)
+
+
+# Drawn on the clear area of the board, not listed among the window icons.
+def waste_bin(p):
+    p.solid("M26 42H102L94 116H34Z", STEEL[1:], 5)
+    p.line("M47 56L50 102M64 56V102M81 56L78 102", SLATE[1], 6)
+    p.cord("M50 26V14H78V26", STEEL[1], 6)
+    p.solid(box(16, 26, 96, 17, 7), VERMILION)
 
 
 def clock(p):

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sourced by the build and the asset generator. install_missing LIST installs, on Debian, whatever of the packages in
+# LIST (one a line, # for comments) is missing, through sudo when not root. Elsewhere it does nothing, and the caller
+# names the packages if the work fails. Nothing is installed when everything is in place.
+
+on_debian() {
+    grep -qsx 'ID=debian' /etc/os-release
+}
+
+read_packages() {
+    grep -v '^#' "$1" | grep -v '^[[:space:]]*$'
+}
+
+install_missing() {
+    local list=$1 missing=() package sudo=()
+    local -a packages
+    mapfile -t packages < <(read_packages "$list")
+    on_debian || return 0
+    for package in "${packages[@]}"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
