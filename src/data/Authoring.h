@@ -28,7 +28,8 @@ inline FieldHints MinMaxRangeAttribute(float minLimit, float maxLimit) {
 // Shows an integer as one of the words, the first standing for `startIndex`.
 inline FieldHints IntToStringAttribute(int startIndex, std::vector<std::string> typeString) {
     const auto first = static_cast<float>(startIndex);
-    return {.min = first, .max = first + static_cast<float>(typeString.size()) - 1, .choices = std::move(typeString)};
+    const float last = first + static_cast<float>(typeString.size()) - 1;
+    return {.min = first, .max = last, .choices = std::move(typeString)};
 }
 
 namespace ConfigFileCreate {
