@@ -80,6 +80,8 @@ void MissionUI::MissionProgressData::Describe(Fields& fields) {
 void MissionUI::Describe(Fields& fields) {
     SideWindow::Describe(fields);
     fields("missionItemParent", missionItemParent);
+    // Until the first start has saved a day, the progress belongs to this one.
+    fields("missionDay", missionDay);
     fields("missionMessage", missionMessage);
     fields("missionProgress", missionProgress);
 }
