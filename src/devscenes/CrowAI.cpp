@@ -19,6 +19,7 @@ void CrowAI::Describe(Fields& fields) {
     fields("separationDistance", separationDistance);
     fields("alignmentDistance", alignmentDistance);
     fields("alignmentWeight", alignmentWeight);
+    fields("conhesionWeight", conhesionWeight);
     fields("chechInterval", chechInterval);
 }
 
@@ -57,6 +58,7 @@ void CrowAI::CalcForce() {
         alignmentForce = (facings / static_cast<float>(alignmentNeighbors.size()) - forward) * alignmentWeight;
     }
 
+    cohesionForce = Vec3{0};
     const Vec3 seekForce = (Normalize(targetTranform->Position() - position) - forward) * speed;
     sumForce = separationFirce + alignmentForce + seekForce;
 }

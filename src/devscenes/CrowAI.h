@@ -30,6 +30,10 @@ public:
     float alignmentWeight = 1;
     Vec3 alignmentForce{0};
 
+    // Kept for tuning, but the crowd holds together without it: no cohesion goes into the force.
+    float conhesionWeight = 1;
+    Vec3 cohesionForce{0};
+
     // Seconds between two calls of CalcForce.
     float chechInterval = 0.2f;
 

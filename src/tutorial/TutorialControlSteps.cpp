@@ -30,8 +30,9 @@ constexpr float kClosingCaptionDelay = 1.5f;
 constexpr float kFirstFightExitDelay = 11.5f;
 
 constexpr int kFreeSpeedUpSeconds = 120;
-// For a window to open, and for one to answer a button.
+// For a window to open, for the shop to take a purchase, and for the hero window to answer a button.
 constexpr float kWindowDelay = 0.2f;
+constexpr float kPurchaseDelay = 0.1f;
 constexpr float kButtonDelay = 0.11f;
 
 DataManager::HeroCardMessage FirstHero() {
@@ -207,7 +208,7 @@ void TutorialControl::UpdateShopLesson() {
     if (flowStep == 1) {
         ShowSubStep(Over(shop.Get("ItemList/UIGrid").Child(0), Localized("Tutorial", "Shop_2"), [this] {
             DataManager::Instance()->BuyShopItem(0);
-            NextSubStepAfter(kButtonDelay);
+            NextSubStepAfter(kPurchaseDelay);
         }));
     } else {
         Highlight restock = Over(shop.Get("Refresh_Button"), Localized("Tutorial", "Shop_3"), [this] {
@@ -263,10 +264,12 @@ void TutorialControl::UpdateHeroLesson(const HeroLesson& lesson) {
     } else {
         MatrixMaker& board = *GameControl::Instance()->matrixMaker;
         if (board.PlayerGridRemain(true) < 1) board.DelectRandomPlayer();
-        ShowSubStep(Over(Scene::Get(kHeroControlButton), lesson.aboutPlacing, [finish] {
+        Highlight placing = Over(Scene::Get(kHeroControlButton), lesson.aboutPlacing, [this, next = lesson.next] {
             Press(kHeroControlButton);
-            finish();
-        }));
+            Delay(this, kButtonDelay, [this, next] { FlowChange(next); });
+        });
+        placing.autoClose = true;
+        ShowSubStep(placing);
     }
 }
 
