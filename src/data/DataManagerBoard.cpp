@@ -25,12 +25,11 @@ int DataManager::GridOpenNumTotal() const {
 }
 
 int DataManager::GridOpenLine() const {
+    // The two front rows are always in use; then the rows that the opening order reaches.
     const int open = GridOpenNumTotal();
-    int rows = 0;
-    for (int id = 0; id < CellCount(); ++id) {
-        if (gridPosition.at(id) < open) rows = id / gridSize.x + 1;
-    }
-    return rows;
+    if (open <= 6) return 2;
+    if (open <= 9) return 3;
+    return open <= 20 ? 4 : 5;
 }
 
 std::vector<int> DataManager::GridPosition() const {

@@ -34,7 +34,9 @@ void GameTime::Init() {
     DataSave::Load("GameInitTimeStamp", gameInitTimeStamp, plausible);
     DataSave::SetDataCloud("GameInitTimeStamp", gameInitTimeStamp);
 
-    DataSave::Load("FirstStartGame", firstStartGame);
+    // A first run stores false and leaves the flag as it stands.
+    DataSave::GetDataCloud<bool>(
+        "FirstStartGame", [this](bool stored) { firstStartGame = stored; }, false);
 
     offlineTimeStamp = now;
     DataSave::Load("OfflineTime", offlineTimeStamp, plausible);
@@ -54,6 +56,7 @@ void GameTime::OnStart() {
 }
 
 void GameTime::OnFocus(bool hasFocus) {
+    inTheGame = hasFocus;
     if (hasFocus) {
         CheckOfflineCoin();
     } else {

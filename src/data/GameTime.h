@@ -51,7 +51,8 @@ protected:
     void Init() override;
 
 private:
-    bool firstStartGame = false;
+    bool firstStartGame = true;
+    bool inTheGame = true;  // false while the game is in the background
     std::int64_t gameInitTimeStamp = 0;
     std::int64_t offlineTimeStamp = 0;
     DailyMessage dailyData;

@@ -104,7 +104,7 @@ TEST_F(ProgressTest, NewBestLevelsOpenCellsOnce) {
     data.ChangeGridCheck(true, Shield, 9);
     EXPECT_THAT(heard, ElementsAre("level 0 3", "rows 3", "cells 8", "level 0 9", "rows 4", "cells 11"));
 
-    for (const auto& [open, rows] : {std::pair{6, 2}, {7, 3}, {9, 3}, {10, 4}, {20, 4}, {21, 5}, {25, 5}}) {
+    for (const auto& [open, rows] : {std::pair{3, 2}, {6, 2}, {7, 3}, {9, 3}, {10, 4}, {20, 4}, {21, 5}, {25, 5}}) {
         data.SetGridOpenNum(open);
         EXPECT_EQ(data.GridOpenLine(), rows) << open;
     }
