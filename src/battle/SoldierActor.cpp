@@ -27,6 +27,7 @@ std::string_view AnimationOf(ActorStatu statu) {
 void SoldierActor::OnUpdate() {
     if (returnIdleTimeCount <= 0) return;
     returnIdleTimeCount -= Time::Delta();
+    // A unit that falls in mid-blow must still read as dead, or it could die a second time.
     if (returnIdleTimeCount <= 0 && statu != ActorStatu::Die) statu = ActorStatu::Idle;
 }
 

@@ -165,6 +165,49 @@ TEST_F(SoldierTest, CavalryRidesThroughInfantryAndStopsAtCavalry) {
     }
 }
 
+// --- Animation ---
+
+TEST_F(SoldierTest, AnAttackReadsAsOverJustBeforeItsGapButADeathStays) {
+    using enum Soldier::ActorStatu;
+    const struct {
+        RoleType type;
+        float recovery;
+    } drivers[] = {{Shield, 0.2f}, {Hero1, 0.1f}};
+    for (const auto& driver : drivers) {
+        SCOPED_TRACE(NameOf(driver.type));
+        ClearField();
+        Dummy(kPlayer);
+        Soldier& unit = Fighter(driver.type, kPlayer);
+        SoldierActor& actor = *unit.actor;
+        actor.SetAttackSpeed(1.2f);
+        actor.Play(Attack);
+        Wait(0.3f);
+        if (const Animator* animator = actor.GetNode().FindInChildren<Animator>()) {
+            EXPECT_FLOAT_EQ(animator->GetFloat("attackSpeed"), animator->ClipLength("attack01") / 1.2f);
+            actor.Play(Run);
+            Wait(0.05f);
+            EXPECT_EQ(actor.statu, Run);
+            EXPECT_TRUE(animator->IsIn("attack")) << "running cuts a soldier's attack short";
+        }
+        Wait(1.5f);
+
+        actor.Play(Attack);
+        Wait(1.2f - driver.recovery - 0.05f);
+        EXPECT_EQ(actor.statu, Attack);
+        Wait(0.1f);
+        EXPECT_EQ(actor.statu, Idle);
+
+        int deaths = 0;
+        unit.SendMessageToContorl.Add(unit, [&](Soldier&, std::string_view text) { deaths += text == "TargetDie"; });
+        actor.Play(Attack);
+        unit.Die();
+        Wait(1.5f);
+        EXPECT_EQ(actor.statu, Die);
+        unit.Die();
+        EXPECT_EQ(deaths, 1);
+    }
+}
+
 // --- Projectiles ---
 
 TEST_F(SoldierTest, AnArrowArcsBackToItsHeightOverItsAim) {
