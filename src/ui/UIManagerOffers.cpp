@@ -109,7 +109,8 @@ void UIManager::RewardTipsDisplay(bool isShow, const std::string& type, std::int
     rewardTipsWindow->Get<PressAnimation>("Close_Button").SetEnabled(false);
     SetRewardTipsClosable(false);
     TweenValue(this, rewardTipsDelayCloseTime, 0, rewardTipsDelayCloseTime, [this](float left) {
-        SetText(*rewardTipsWindow, "Close_Button/CountDown/num", std::to_string(CeilToInt(left)));
+        // The last second stays up until the countdown gives way to the close mark.
+        if (left > 0) SetText(*rewardTipsWindow, "Close_Button/CountDown/num", std::to_string(CeilToInt(left)));
     }).OnComplete([this] { SetRewardTipsClosable(true); });
 
     SetText(*rewardTipsWindow, "BackGround/Title",

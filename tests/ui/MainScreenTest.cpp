@@ -16,9 +16,9 @@ TEST(Amounts, AreShortenedWithoutCarryingIntoTheNextSuffix) {
         int decimals;
         const char* text;
     } cases[] = {
-        {999, 1, "999"},       {1'000, 1, "1.0K"},         {999'999, 1, "1000.0K"},
-        {999'999, 0, "1000K"}, {1'234'567, 2, "1.23M"},    {2'500, 0, "3K"},
-        {-2'000, 1, "-2000"},  {123'456'789, 1, "123.5M"}, {INT64_MAX, 1, "9.2Qt"},
+        {999, 1, "999"},         {1'000, 1, "1.0K"},   {999'999, 1, "1000.0K"}, {999'999, 0, "1000K"},
+        {1'234'567, 2, "1.23M"}, {2'500, 0, "3K"},     {-2'000, 1, "-2000"},    {123'456'789, 1, "123.5M"},
+        {INT64_MAX, 1, "9.2Qt"}, {5'000'000, 0, "5M"},
     };
     for (const auto& c : cases) EXPECT_EQ(UIManager::ToUINumString(c.amount, c.decimals), c.text);
 }
@@ -95,10 +95,11 @@ TEST_F(MainScreenTest, AGemOfferPaysOnceHoweverOftenItsVideoIsWatched) {
     EXPECT_EQ(Data().Gem(), 100);
 }
 
-TEST_F(MainScreenTest, AVideoPaysTheOfferItWasAskedFor) {
+TEST_F(MainScreenTest, AVideoPaysTheOfferItWasAskedForEvenAfterTheWindowIsClosed) {
     Ui().AddMoney(MoneyType::Chip, 7);
     Wait(0.3f);
     WatchUntilTheVideoCloses("UI Root/AddMoneyWindow/Get_Button");
+    Tap("UI Root/AddMoneyWindow/Close_Button");
     Ui().AddMoney(MoneyType::Gem, 900);
     Wait(1);
     EXPECT_EQ(Data().Chip(), 7);
