@@ -1,5 +1,6 @@
 #include "board/GridMessage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/Soldier.h"
@@ -103,7 +104,9 @@ void GridMessage::CloneValue(GridMessage& origin, const GridMessage& value) {
 
 void GridMessage::UpdateRolePosition() {
     const Vec3 center = gridObj->Position();
-    for (std::size_t i = 0; i < roles.size(); ++i) {
+    // A hero stands alone in the middle of its cell.
+    const std::size_t placed = HerosConfig::IsHeroType(type) ? std::min<std::size_t>(roles.size(), 1) : roles.size();
+    for (std::size_t i = 0; i < placed; ++i) {
         const Vec2 offset = rolePositionRate[roles.size() - 1][i];
         roles[i]->GetNode().SetPosition(center + Vec3{offset.y, 0, -offset.x} * kRoleSpacing);
     }

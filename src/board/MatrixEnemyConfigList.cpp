@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <charconv>
-#include <optional>
 
 #include "board/MatrixEnemyConfig.h"
 #include "data/Authoring.h"
@@ -17,6 +16,8 @@ namespace {
 
 constexpr int kCenter = kEnemySize / 2;
 constexpr int kTopGeneratedLevel = 10;
+// The power a search for the nearest cell starts from: a cell must come nearer than this to be taken.
+constexpr int kNoCellPower = -1000;
 // A cell that finds no free place in this many draws is left out.
 constexpr int kPlacementDraws = 199;
 // How far a cell's share of the power strays from an even share, either way.
@@ -210,13 +211,13 @@ MatrixDate MatrixEnemyConfigList::FindCloseType(int power) const {
     const bool ascending = Random::Range(0, 2) == 0;
 
     MatrixDate best{RoleType::Shield, 1};
-    std::optional<int> bestGap;
+    int bestGap = std::abs(power - kNoCellPower);
     for (int i = 0; i < config.TypeNum(); ++i) {
         const int kind = ascending ? i : config.TypeNum() - 1 - i;
         if (static_cast<int>(banRole) & (1 << (kind + 1))) continue;
         for (MatrixDate cell{static_cast<RoleType>(kind), 1}; cell.level <= kTopGeneratedLevel; ++cell.level) {
             const int gap = std::abs(power - config.GetRolePower(cell.type, cell.level));
-            if (bestGap && gap >= *bestGap) continue;
+            if (gap >= bestGap) continue;
             best = cell;
             bestGap = gap;
         }

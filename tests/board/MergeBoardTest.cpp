@@ -199,6 +199,17 @@ TEST_F(HelperTest, APressThatPicksUpACellBuysNoSlot) {
     EXPECT_EQ(Data().HelperMatrixCount(), 2);
 }
 
+TEST_F(HelperTest, ABoardLockedForTheFirstFightStillSellsASlot) {
+    StartWith({{7, {Shield, 1}}});
+    Board().lockMerge = true;
+    player->Press(player->CellAt(7));
+    EXPECT_EQ(Board().clickGridMessage, nullptr);
+    player->Release();
+
+    player->Tap(SlotAt(1));
+    EXPECT_EQ(Data().HelperMatrixCount(), 2);
+}
+
 TEST_F(HelperTest, HelpersEarnedJustAfterTheStartJoinTheFight) {
     PlantEnemies({{Shield, 3}});
     StartWith({{1, {Shield, 1}}});
