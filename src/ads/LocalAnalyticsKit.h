@@ -11,7 +11,7 @@ namespace tarvek {
 // an account. A full file becomes FILE.1, in place of the one before.
 class LocalAnalyticsKit final : public AnalyticsKit {
 public:
-    static constexpr std::uintmax_t kRotateAtBytes = 512 * 1024;
+    static constexpr std::uintmax_t kRotateAtBytes = std::uintmax_t{512} * 1024;
 
     explicit LocalAnalyticsKit(std::filesystem::path file) : file(std::move(file)) {}
 

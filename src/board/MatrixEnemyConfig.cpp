@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kSavedLevel = "MatrixDataSceneLevels";
 constexpr std::string_view kSavedCells = "EnemyMatrixData";
 
-constexpr std::size_t kCellsPerWave = kEnemySize * kEnemySize;
+constexpr std::size_t kCellsPerWave = std::size_t{kEnemySize} * kEnemySize;
 constexpr std::size_t kMostWaves = 2;
 constexpr Int2 kGeneratedCells{8, 16};
 

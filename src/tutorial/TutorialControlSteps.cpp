@@ -276,7 +276,7 @@ void TutorialControl::UpdateHeroLesson(const HeroLesson& lesson) {
 // --- What the steps share ---
 
 void TutorialControl::Teach(std::string_view button, std::string message, Action action, bool autoClose) {
-    pendingLesson = [=, this] {
+    pendingLesson = [this, button, autoClose, message = std::move(message), action = std::move(action)] {
         Highlight highlight = Over(Scene::Get(button), message, action);
         highlight.autoClose = autoClose;
         return highlight;

@@ -60,7 +60,7 @@ TEST_F(MissionsTest, EveryKindCountsItsOwnDeedAndPaysOnce) {
     const std::string shop = "UI Root/ShopWindow/Window/";
     const std::string heroes = "UI Root/HeroWindow/Window/";
     const auto taps = [this](std::vector<std::string> paths) {
-        return [this, paths] {
+        return [this, paths = std::move(paths)] {
             for (const std::string& path : paths) {
                 WaitUntil([&] { return CanTap(path); }, 120);
                 Tap(path);

@@ -41,7 +41,7 @@ GlyphBitmap CopyOut(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
     GlyphBitmap bitmap{Int2(source.width, source.rows), {glyph.left, glyph.top}};
     for (int y = 0; y < bitmap.size.y; ++y) {
-        const std::uint8_t* row = source.buffer + y * source.pitch;
+        const std::uint8_t* row = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.size.x);
     }
     return bitmap;

@@ -118,6 +118,7 @@ Tween ShakePosition(Node& node, float seconds, float strength, int vibrato, floa
 Tween PunchScale(Node& node, const Vec3& punch, float seconds, int vibrato, float elasticity) {
     const int count = SwingCount(seconds, vibrato);
     std::vector<Vec3> swings;
+    swings.reserve(count);
     for (int i = 0; i < count; ++i)
         swings.push_back(punch * Fading(i, count) * (i % 2 == 0 ? 1 : -Clamp01(elasticity)));
     return DriveThrough(node, kScale, std::move(swings), seconds);

@@ -93,8 +93,8 @@ std::vector<InterfaceItem> CollectInterface() {
 }
 
 const InterfaceItem* ItemAt(const std::vector<InterfaceItem>& items, Vec2 point) {
-    for (const InterfaceItem& item : items | std::views::reverse) {
-        if (Takes(item, point)) return &item;
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (Takes(*item, point)) return &*item;
     }
     return nullptr;
 }
