@@ -255,6 +255,14 @@ TEST_P(HeroTest, TheClayGuardsServeTheirMakersSideAndFallWithHim) {
     }
     hero.Die();
     EXPECT_EQ(Fight().rolesLive.size(), 2u);
+
+    // Fallen while they rise, he leaves them standing idle.
+    hero.Revive();
+    Launch(hero);
+    hero.Die();
+    At(1.1f);
+    for (const Ref<Soldier>& helper : hero.helpers) EXPECT_TRUE(helper->IsWaiting());
+    EXPECT_EQ(Fight().rolesLive.size(), 2u);
 }
 
 TEST_P(HeroTest, TheEndOfAnEarlierCastLeavesALaterOneAlone) {
