@@ -15,7 +15,7 @@ namespace tarvek {
 class Hero;
 
 // The panel of one of the player's heroes on the battle screen: its health and energy, the tap that launches its skill
-// after a moment of slow motion, and the button that revives it. The node needs a collider, the sliders "ProgressHp",
+// after a moment of slow motion, and the button that revives it. The node needs a tap area, the sliders "ProgressHp",
 // "ProgressEnergy1" and "ProgressEnergy2", the labels "name" and "heroname", the picture "Pic" and "Revive_Button".
 class HeroMessageLink : public Component {
 public:

@@ -66,6 +66,24 @@ TEST_P(HeroTest, EnergyComesFromFightingAndOnlyTheEnemyLaunchesUnasked) {
     EXPECT_EQ(hero.skillFlag, Own() == kEnemy);
 }
 
+TEST_P(HeroTest, AFallenHeroKeepsItsEnergyAndIsReadyAgainOnItsFirstGainAfterRevival) {
+    Hero& hero = General(RoleType::Hero3);
+    // As the player's hero waits for its tap; the enemy's would have launched already.
+    hero.energy = hero.energyNeed;
+    hero.skillReadyFlag = true;
+    hero.Die();
+    EXPECT_FALSE(hero.skillReadyFlag);
+    EXPECT_EQ(hero.energy, hero.energyNeed);
+    hero.LuanchSkill();
+    EXPECT_FALSE(hero.skillFlag);
+
+    ASSERT_TRUE(hero.Revive());
+    EXPECT_FALSE(hero.skillReadyFlag);
+    hero.ChangeEnergy("add", "auto");
+    EXPECT_EQ(hero.skillReadyFlag, Own() == kPlayer);
+    EXPECT_EQ(hero.skillFlag, Own() == kEnemy);
+}
+
 TEST_P(HeroTest, EveryHeroFightsItsWayToItsSkill) {
     for (int index = 0; index < HerosConfig::Instance().TypeNum(); ++index) {
         ClearField();
@@ -236,6 +254,14 @@ TEST_P(HeroTest, TheClayGuardsServeTheirMakersSideAndFallWithHim) {
         EXPECT_TRUE(helper->meshs[0]->material.texture.path.ends_with(Own() == kPlayer ? "player" : "enemy"));
     }
     hero.Die();
+    EXPECT_EQ(Fight().rolesLive.size(), 2u);
+
+    // Fallen while they rise, he leaves them standing idle.
+    hero.Revive();
+    Launch(hero);
+    hero.Die();
+    At(1.1f);
+    for (const Ref<Soldier>& helper : hero.helpers) EXPECT_TRUE(helper->IsWaiting());
     EXPECT_EQ(Fight().rolesLive.size(), 2u);
 }
 

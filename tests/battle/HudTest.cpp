@@ -36,6 +36,30 @@ TEST_F(HealthBarTest, WoundsShowAsOneNumberAndThenTheBarGoesAway) {
     EXPECT_EQ(bar.Get<Panel>().Alpha(), 0);
 }
 
+// The number is what the unit lost, past zero too; a unit left at exactly nothing shows none.
+TEST_F(HealthBarTest, AKillingBlowShowsInFullUnlessItEndsAtZero) {
+    const struct {
+        int blow;
+        std::string shown;
+    } blows[] = {{35, "-35"}, {20, ""}};
+    for (const auto& blow : blows) {
+        SCOPED_TRACE(blow.blow);
+        ClearField();
+        Soldier& unit = Fighter(RoleType::Shield, kPlayer);
+        Node& bar = unit.GetNode().Get("HpProgress/Node");
+        Node& number = bar.Get("HpDamage");
+        unit.hp = 20;
+        Wait(1.5f);
+        ASSERT_FALSE(number.IsActive());
+
+        unit.Damage(blow.blow);
+        ASSERT_FALSE(unit.CheckLive());
+        Wait(0.45f);
+        EXPECT_EQ(bar.FindInChildren<ProgressBar>()->Value(), 0);
+        EXPECT_EQ(number.IsActive() ? number.Get<Label>().Text() : "", blow.shown);
+    }
+}
+
 TEST_F(HealthBarTest, AHeroShowsAStarForEachLevelWhileItFights) {
     Soldier& hero = Fighter(RoleType::Hero1, kEnemy, {}, 3);
     hero.UpdateMessage(7);
