@@ -22,7 +22,7 @@ int Square(int column, int row) {
 }  // namespace
 
 void UnitGrid::Fill(const SoldierList& units) {
-    firstInSquare.assign(kSquaresPerSide * kSquaresPerSide, kEndOfChain);
+    firstInSquare.assign(std::size_t{kSquaresPerSide} * kSquaresPerSide, kEndOfChain);
     nextInSquare.resize(units.size());
     for (int i = 0; i < std::ssize(units); ++i) {
         const Vec3 position = units[i]->Position();

@@ -252,7 +252,9 @@ std::vector<MatrixDate> MatrixEnemyConfigList::DrawSoldiers() const {
     for (int left = Random::Range(enemyNum.x, enemyNum.y + 1); left > 0; --left) {
         const float sign = Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
         const float stray = sign * Random::Range(kLeastStray, kMostStray);
-        const int share = FloorToInt(static_cast<float>(remaining / left) * (1 + stray));
+        // The quotient is whole on purpose: the shares of a wave are drawn from whole powers.
+        const int quotient = remaining / left;
+        const int share = FloorToInt(static_cast<float>(quotient) * (1 + stray));
         soldiers.push_back(FindCloseType(share));
         remaining -= share;
     }

@@ -36,7 +36,7 @@ void HeroUI::OnCreate() {
         card.SetActive(true);
         ShowByScale(card.Get("Select"), false);
         BindCard(card, i);
-        heroCardList.push_back(card);
+        heroCardList.emplace_back(card);
     }
     heroMessageParent->Get<GridLayout>().Reposition();
     heroMessageParent->Get<ScrollList>("..").ResetPosition();

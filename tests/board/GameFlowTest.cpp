@@ -242,7 +242,7 @@ TEST_F(GameFlowTest, TheBoardEarnsEveryFiveSecondsAndAHundredTimesAsMuchWhenSped
     EXPECT_THAT(tips, testing::UnorderedElementsAre(tipOf(1), tipOf(3)));
 
     TapAndWatch("UI Root/Menu/CoinEarnSpeedUp_Button");
-    EXPECT_EQ(earnedIn(10), 10 * 20 * income);
+    EXPECT_EQ(earnedIn(10), income * 10 * 20);
 
     // The time left stands still while the game is closed.
     Restart(100);

@@ -66,7 +66,7 @@ protected:
     // Writes each raise of an event into `heard`, as its name and arguments.
     template <class... Args>
     void Listen(Event<Args...>& event, std::string name) {
-        event.Add(Owner::None(), [this, name](Args... args) {
+        event.Add(Owner::None(), [this, name = std::move(name)](Args... args) {
             heard.push_back((name + ... + (" " + fmt::format("{}", static_cast<double>(args)))));
         });
     }

@@ -90,7 +90,7 @@ protected:
         Quit();
         PlantSave({{"DailyCoinGetRecords", "[true,false]"}, {"WatchVideoTime", "4"}});
         StartAndSettle();
-        const Save save = WholeSave();
+        Save save = WholeSave();
         Quit();
         return save;
     }

@@ -38,9 +38,9 @@ void BoardTest::PlantFirstHero(int level, bool inGrid) const {
 void BoardTest::PlantEnemies(const std::vector<Unit>& waves) const {
     std::vector<MatrixDate> cells;
     for (const Unit& unit : waves) {
-        cells.resize(cells.size() + kEnemySize * kEnemySize, kEmptyEnemyCell);
+        cells.resize(cells.size() + std::size_t{kEnemySize} * kEnemySize, kEmptyEnemyCell);
         // The middle of the front row.
-        *(cells.end() - 3 * kEnemySize - 1) = {unit.type, unit.level};
+        *(cells.end() - std::ptrdiff_t{3} * kEnemySize - 1) = {unit.type, unit.level};
     }
     const std::string level = std::to_string(kGeneratedLevel);
     PlantSave({{"SceneLevel", level},

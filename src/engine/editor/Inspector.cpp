@@ -61,7 +61,8 @@ void Edit(const char* label, std::string& value, const FieldHints&) {
     std::string buffer = Text(value);
     buffer.resize(buffer.size() + kRoomToType);
     if (ImGui::InputText(label, buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue)) {
-        value = buffer.c_str();
+        // The text ends at the first NUL; the rest is the room it was given.
+        value = buffer.substr(0, buffer.find('\0'));
     }
 }
 

@@ -72,9 +72,10 @@ Image Image::Halved() const {
         const std::span<const Pixel> lower = Row(std::min(2 * y + 1, size.y - 1));
         const std::span<Pixel> row = half.EditRow(y);
         for (int x = 0; x < half.size.x; ++x) {
-            const int right = std::min(2 * x + 1, size.x - 1);
+            const int left = 2 * x;
+            const int right = std::min(left + 1, size.x - 1);
             unsigned red = 0, green = 0, blue = 0, alpha = 0;
-            for (const Pixel pixel : {upper[2 * x], upper[right], lower[2 * x], lower[right]}) {
+            for (const Pixel pixel : {upper[left], upper[right], lower[left], lower[right]}) {
                 red += pixel.r * pixel.a;
                 green += pixel.g * pixel.a;
                 blue += pixel.b * pixel.a;

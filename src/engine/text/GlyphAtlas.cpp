@@ -26,7 +26,7 @@ struct GlyphKey {
     int shift;
     int outline;
 
-    auto operator<=>(const GlyphKey&) const = default;
+    auto operator<=>(const GlyphKey&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy misreads the 0
 };
 
 struct AtlasGlyph {

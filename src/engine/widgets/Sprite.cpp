@@ -66,7 +66,8 @@ void PaintDial(Painter& painter, const Sprite& sprite, const ImagePart& image, c
         return 0.5f + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
     };
     const float end = sprite.fillAmount * 8;
-    for (float start = 0; start < end; ++start) {
+    for (int eighth = 0; eighth < end; ++eighth) {
+        const auto start = static_cast<float>(eighth);
         const Vec2 corners[] = {Vec2{0.5f}, edgeAt(start), edgeAt(std::min(start + 1, end))};
         Vec2 places[3];
         Vec2 fractions[3];
