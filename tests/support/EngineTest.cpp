@@ -157,10 +157,3 @@ Node& EngineTest::Build(const std::string& json) {
 }
 
 }  // namespace engine
-
-#ifdef __SANITIZE_ADDRESS__
-// The GL driver's one-off allocations would count as leaks if it were unloaded before the leak check.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif
