@@ -74,7 +74,7 @@ DataManager::ShopItemMessage DataManager::DrawShopItem(int slot) const {
         }
         case kChipSlot: {
             const int chips = DrawChipCount();
-            return {RoleType::None, 0, chips, MoneyType::Gem, chips * kGemsPerChip};
+            return {RoleType::None, 0, chips, MoneyType::Gem, std::int64_t{chips} * kGemsPerChip};
         }
         default: {
             const int discount = Random::Range(kDeepestDiscount, kSlightestDiscount + 1);

@@ -35,9 +35,11 @@ Stage::Stage(int cells, bool drawn) : cells(cells) {
     std::filesystem::create_directories(options.dataDir);
 
     std::vector<MatrixDate> board;
+    board.reserve(kFullBoard);
     for (int id = 0; id < kFullBoard; ++id) board.push_back(CellOfArmy(id, cells));
     // Every kind and hero is known already, or the board would be hidden behind their announcements.
     std::vector<DataManager::RoleBuyMessage> kinds;
+    kinds.reserve(kBoardSide);
     for (int kind = 0; kind < kBoardSide; ++kind) kinds.push_back({static_cast<RoleType>(kind), 0, kLevel});
     std::vector<DataManager::HeroCardMessage> heroes;
     for (const EnumName& type : EnumNames(RoleType{})) {
