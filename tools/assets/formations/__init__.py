@@ -18,8 +18,10 @@ OUT = TABLES / "MatrixEnemyNew"
 LAST_LEVEL = 49
 
 # The power of a level's strongest wave, at a few levels; the curve between them is geometric.
-ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 100), (10, 330), (15, 900), (20, 1900), (25, 3200),
-           (30, 4600), (40, 7300), (LAST_LEVEL, None)]
+ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1250), (14, 2250), (20, 2750), (25, 3150),
+           (30, 4200), (40, 6900), (LAST_LEVEL, None)]
+# From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
+GENERATED_SPLIT_FROM = 44
 
 # When the enemy first shows a kind: shortly before the player may recruit it.
 KIND_FROM = {"Sh": 1, "Ar": 2, "Ca": 6, "Sw": 22, "St": 37}
@@ -171,8 +173,12 @@ def main():
         shapes = PLAN[level]
         heroes = heroes_at(level)
         strongest = target(level)
-        # A first wave is half the second, as in the generated levels.
-        goals = [strongest] if len(shapes) == 1 else [strongest / 2, strongest]
+        if len(shapes) == 1:
+            goals = [strongest]
+        elif level >= GENERATED_SPLIT_FROM:
+            goals = [strongest / 2, strongest]
+        else:
+            goals = [strongest * 0.3, strongest * 0.7]
         powers = []
         for sub, (shape, goal) in enumerate(zip(shapes, goals), start=1):
             hero = heroes[(level + sub) % min(len(heroes), 2)] if heroes else None
