@@ -18,8 +18,8 @@ OUT = TABLES / "MatrixEnemyNew"
 LAST_LEVEL = 49
 
 # The power of a level's strongest wave, at a few levels; the curve between them is geometric.
-ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1250), (14, 2250), (20, 2750), (25, 3150),
-           (30, 4200), (40, 6900), (LAST_LEVEL, None)]
+ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1250), (13, 2000), (14, 2600),
+           (20, 2950), (25, 3500), (30, 4400), (40, 7000), (LAST_LEVEL, None)]
 # From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
 GENERATED_SPLIT_FROM = 44
 
@@ -80,13 +80,16 @@ SHAPES = {
     "rearguard": [". . . H . . .", ". Ar . St . Ar .", "Sw . Sh Sh Sh . Sw", "Ca . . . . . Ca"],
 }
 
-# What each level shows: one shape per wave. Kinds and heroes come in as the player is about to meet them.
+# What each level shows: one shape per wave. Kinds and heroes come in as the player is about to meet them. Until
+# the player has swords, no wave brings more than a pair of horsemen, which only swords counter.
 PLAN = {
     1: ["pair"], 2: ["line3"], 3: ["wall"], 4: ["guard"], 5: ["line3", "wall_volley"], 6: ["wings"],
-    7: ["guard"], 8: ["wall", "wings"], 9: ["bastion"], 10: ["wall_volley", "horns"], 11: ["screen"],
-    12: ["wings", "bastion"], 13: ["wedge"], 14: ["raid"], 15: ["guard", "deep"], 16: ["horns"],
-    17: ["screen"], 18: ["wall", "wedge"], 19: ["deep"], 20: ["raid", "horns"], 21: ["bastion"],
-    22: ["swords"], 23: ["wall_volley", "duel"], 24: ["wedge"], 25: ["swords"], 26: ["raid", "duel"],
+    7: ["guard"], 8: ["wall", "wings"], 9: ["bastion"], 10: ["wall_volley", "wings"], 11: ["screen"],
+    12: ["wings", "bastion"], 13: ["wedge"], 14: ["screen"], 15: ["guard", "deep"], 16: ["bastion"],
+    17: ["wedge"], 18: ["wall", "deep"], 19: ["screen"], 20: ["wings", "bastion"], 21: ["deep"],
+    22: ["swords"], 23: ["wall_volley", "duel"], 24: ["wedge"], 25: ["swords"],
+    # Swords are the answer to horsemen; from here on the player has them.
+    26: ["raid", "duel"],
     27: ["horns"], 28: ["deep", "swords"], 29: ["duel"], 30: ["screen", "raid"], 31: ["swords"],
     32: ["wings", "duel"], 33: ["wedge"], 34: ["horns", "swords"], 35: ["duel"], 36: ["raid", "bastion"],
     37: ["staves"], 38: ["swords", "host"], 39: ["rearguard"], 40: ["duel", "staves"], 41: ["host"],
@@ -129,19 +132,15 @@ def build_wave(level, shape, goal, hero):
     def power(levels):
         return sum(cell_power(cell[2], levels[key]) for key in order for cell in groups[key])
 
-    def top(key):
-        return 10
-
-    base = 1
-    levels = {key: base + (1 if groups[key][0][3] else 0) for key in order}
+    levels = {key: 1 + (1 if groups[key][0][3] else 0) for key in order}
     # Raise everyone while a whole step stays below the goal, then one group at a time.
     while True:
-        raised = {key: min(top(key), lv + 1) for key, lv in levels.items()}
+        raised = {key: min(10, lv + 1) for key, lv in levels.items()}
         if raised == levels or power(raised) > goal:
             break
         levels = raised
     while power(levels) < goal:
-        candidates = [key for key in order if levels[key] < top(key)]
+        candidates = [key for key in order if levels[key] < 10]
         if not candidates:
             break
         low = min(levels[key] - (1 if groups[key][0][3] else 0) for key in candidates)
@@ -173,10 +172,11 @@ def main():
         shapes = PLAN[level]
         heroes = heroes_at(level)
         strongest = target(level)
-        if len(shapes) == 1:
-            goals = [strongest]
-        elif level >= GENERATED_SPLIT_FROM:
-            goals = [strongest / 2, strongest]
+        if level >= GENERATED_SPLIT_FROM:
+            goals = [strongest] if len(shapes) == 1 else [strongest / 2, strongest]
+        elif len(shapes) == 1:
+            # As hard as a vanguard and a main body together.
+            goals = [strongest * 0.9]
         else:
             goals = [strongest * 0.3, strongest * 0.7]
         powers = []
