@@ -18,8 +18,8 @@ OUT = TABLES / "MatrixEnemyNew"
 LAST_LEVEL = 49
 
 # The power of a level's strongest wave, at a few levels; the curve between them is geometric.
-ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1250), (13, 2000), (14, 2600),
-           (20, 2950), (25, 3500), (30, 4400), (40, 7000), (LAST_LEVEL, None)]
+ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), (13, 2500), (14, 3800),
+           (20, 4000), (25, 4600), (30, 5300), (40, 7300), (LAST_LEVEL, None)]
 # From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
 GENERATED_SPLIT_FROM = 44
 
@@ -85,7 +85,7 @@ SHAPES = {
 PLAN = {
     1: ["pair"], 2: ["line3"], 3: ["wall"], 4: ["guard"], 5: ["line3", "wall_volley"], 6: ["wings"],
     7: ["guard"], 8: ["wall", "wings"], 9: ["bastion"], 10: ["wall_volley", "wings"], 11: ["screen"],
-    12: ["wings", "bastion"], 13: ["wedge"], 14: ["screen"], 15: ["guard", "deep"], 16: ["bastion"],
+    12: ["wings", "bastion"], 13: ["screen"], 14: ["wedge"], 15: ["wings", "deep"], 16: ["bastion"],
     17: ["wedge"], 18: ["wall", "deep"], 19: ["screen"], 20: ["wings", "bastion"], 21: ["deep"],
     22: ["swords"], 23: ["wall_volley", "duel"], 24: ["wedge"], 25: ["swords"],
     # Swords are the answer to horsemen; from here on the player has them.
