@@ -18,7 +18,7 @@ OUT = TABLES / "MatrixEnemyNew"
 LAST_LEVEL = 49
 
 # The power of a level's strongest wave, at a few levels; the curve between them is geometric.
-ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), (13, 2500), (14, 3800),
+ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), (13, 2500), (14, 3400),
            (20, 4000), (25, 4600), (30, 5300), (40, 7300), (LAST_LEVEL, None)]
 # From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
 GENERATED_SPLIT_FROM = 44
