@@ -1,5 +1,8 @@
 // What the stat tables must deliver, whatever their numbers are.
+#include <algorithm>
+
 #include "battle/BattleTest.h"
+#include "board/MatrixEnemyConfig.h"
 #include "data/HerosConfig.h"
 
 namespace tarvek {
@@ -85,6 +88,40 @@ TEST_F(BalanceTest, EvenWavesTakeTenToFortyFiveSeconds) {
         EXPECT_GT(seconds, 10);
         EXPECT_LT(seconds, 45);
     }
+}
+
+// Both waves of the generated level 100 at once still lose to a finished board with heroes, and its last wave alone
+// beats a board of level-6 cells.
+TEST_F(BalanceTest, TheHundredthLevelTakesAFinishedBoard) {
+    const EnemyWaves level = MatrixEnemyConfig::Instance().GetSceneLevelEnemy(100);
+    ASSERT_EQ(level.formations.size(), 2u);
+    // Shields in front, shooters behind, as a player lines them up.
+    const auto ranked = [](Army army) {
+        const auto rank = [](const Cell& cell) {
+            const int hero = HerosConfig::GetHeroIndexByType(cell.type);
+            const RoleType kind = hero < 0 ? cell.type : HerosConfig::Instance().GetHeroConfig(hero, 1).type;
+            return kind == Shield ? 0 : kind == Archer || kind == Staff ? 2 : 1;
+        };
+        std::ranges::stable_sort(army, {}, rank);
+        return army;
+    };
+    const auto cellsOf = [](const Formation& formation) {
+        Army army;
+        for (const auto& column : formation) {
+            for (const MatrixDate& cell : column) {
+                if (cell.type != None) army.push_back({cell.type, cell.level});
+            }
+        }
+        return army;
+    };
+    Army both = cellsOf(level.formations[0]);
+    const Army last = cellsOf(level.formations[1]);
+    both.insert(both.end(), last.begin(), last.end());
+
+    Army finished = Mixed(10, 4);
+    finished.insert(finished.end(), {{Hero7, 10}, {Hero9, 10}, {Hero10, 10}, {Hero2, 10}, {Hero5, 10}});
+    EXPECT_TRUE(Beats(ranked(finished), ranked(both)));
+    EXPECT_FALSE(Beats(Mixed(6, 5), ranked(last)));
 }
 
 class SkillBalanceTest : public BalanceTest, public ::testing::WithParamInterface<int> {};

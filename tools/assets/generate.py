@@ -5,7 +5,7 @@ import importlib
 import sys
 
 # Each group is a package beside this file with a main() that writes into assets/.
-GROUPS = ["figures", "scenery", "skin", "sounds", "tiles"]
+GROUPS = ["figures", "formations", "scenery", "skin", "sounds", "tiles"]
 
 
 def main(names):

@@ -35,6 +35,7 @@ LevelRecord Campaign::PlayLevel() {
     record.gems = data.Gem();
     record.chips = data.Chip();
     record.coinsPerTick = data.AllRoleCoinEarn();
+    record.cardPrice = data.GetRolePrice(data.RoleCardNow().type, data.RoleCardNow().level);
     return record;
 }
 

@@ -20,6 +20,8 @@ struct LevelRecord {
     std::int64_t gems = 0;
     std::int64_t chips = 0;
     std::int64_t coinsPerTick = 0;
+    // Of the card on offer when the level was left.
+    std::int64_t cardPrice = 0;
 
     bool Won() const { return fights.back().won; }
 };

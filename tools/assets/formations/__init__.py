@@ -1,0 +1,194 @@
+"""Writes the authored enemy formations of the early campaign into assets/tables/MatrixEnemyNew.
+
+Each level is drawn here as a shape: which kind stands where, one or two waves. The levels of the cells are then
+raised, mirrored pairs together and the front first, until the level's power meets its place on the difficulty
+curve. The curve starts at a handful of shields and ends at the power with which the generated levels go on, so that
+the seam cannot be felt.
+"""
+
+import json
+import math
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[3]
+TABLES = ROOT / "assets" / "tables"
+OUT = TABLES / "MatrixEnemyNew"
+
+# The last authored level; the generated ones follow.
+LAST_LEVEL = 49
+
+# The power of a level's strongest wave, at a few levels; the curve between them is geometric.
+ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), (13, 2500), (14, 3400),
+           (20, 4000), (25, 4600), (30, 5300), (40, 7300), (LAST_LEVEL, None)]
+# From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
+GENERATED_SPLIT_FROM = 44
+
+# When the enemy first shows a kind: shortly before the player may recruit it.
+KIND_FROM = {"Sh": 1, "Ar": 2, "Ca": 6, "Sw": 22, "St": 37}
+# When the enemy first fields a hero: a level or two before the player may have him.
+HERO_FROM = [4, 9, 13, 17, 21, 27, 32, 36, 42, 47]
+
+
+def generated_power(level):
+    """The target with which the generator builds a one-wave level."""
+    return math.floor(1.015 ** (level - 50) * 10000)
+
+
+def target(level):
+    anchors = [(lv, generated_power(LAST_LEVEL) if p is None else p) for lv, p in ANCHORS]
+    for (l0, p0), (l1, p1) in zip(anchors, anchors[1:]):
+        if l0 <= level <= l1:
+            return p0 * (p1 / p0) ** ((level - l0) / (l1 - l0))
+    raise ValueError(level)
+
+
+def load(name):
+    return json.loads((TABLES / "Config" / name).read_text())
+
+
+ROLES = {row["type"][:2]: row for row in load("RolesConfig.json")["rolesConfig"]}
+HEROES = load("HerosConfig.json")["herosConfig"]
+
+
+def cell_power(kind, level):
+    if kind.startswith("H"):
+        attack = HEROES[int(kind[1:]) - 1]["attack"]
+        return math.floor(attack[0] + level * attack[1])
+    x, y, z = ROLES[kind]["attack"]
+    return math.floor(x + y * z ** (level - 1)) * min(max(level, 1), 9)
+
+
+# Shapes. Rows from the back (y 0) to the front (y 6), seven cells each: Sh shield, Ar archer, Ca cavalry, Sw sword,
+# St staff, H a hero. A trailing + marks a cell that stands one level above its neighbours.
+SHAPES = {
+    "pair": [". . . . . . .", ". . Sh . Sh . ."],
+    "line3": [". . . Ar . . .", ". . Sh Sh Sh . ."],
+    "wall": [". . Ar . Ar . .", ". Sh Sh Sh Sh Sh ."],
+    "guard": [". . Ar H Ar . .", ". . Sh Sh+ Sh . ."],
+    "wall_volley": [". Ar Ar . Ar Ar .", ". . Sh+ Sh+ Sh+ . ."],
+    "bastion": [". . Ar . Ar . .", ". Ar . H . Ar .", "Sh Sh Sh+ Sh+ Sh+ Sh Sh"],
+    "wings": [". . Ar H Ar . .", "Ca . Sh Sh Sh . Ca"],
+    "horns": [". . Ar . Ar . .", "Ca+ Ca . H . Ca Ca+", ". Sh Sh Sh Sh Sh ."],
+    "screen": ["Ar . Ar . Ar . Ar", ". . . H . . .", ". Sh+ Sh Sh Sh Sh+ ."],
+    "wedge": [". . . H . . .", ". . Sh+ Ar Sh+ . .", ". Sh Ca . Ca Sh .", "Sh . . . . . Sh"],
+    "deep": [". Ar Ar H Ar Ar .", ". . Sh Sh Sh . .", ". Sh Sh+ Sh+ Sh+ Sh ."],
+    "raid": [". . . H . . .", "Ca Ca . Ar . Ca Ca", ". . Sh Sh Sh . ."],
+    "swords": [". . Ar H Ar . .", "Ca Sw . . . Sw Ca", ". Sh Sh Sh+ Sh Sh ."],
+    "duel": [". Ar . H . Ar .", ". Sw+ Sh . Sh Sw+ .", "Ca . Sh Sh Sh . Ca"],
+    "staves": [". St . H . St .", ". Ar Ar . Ar Ar .", "Ca Sh Sw Sh+ Sw Sh Ca"],
+    "host": [". Ar St H St Ar .", "Ca . Sw . Sw . Ca", ". Sh Sh+ Sh Sh+ Sh ."],
+    "rearguard": [". . . H . . .", ". Ar . St . Ar .", "Sw . Sh Sh Sh . Sw", "Ca . . . . . Ca"],
+}
+
+# What each level shows: one shape per wave. Kinds and heroes come in as the player is about to meet them. Until
+# the player has swords, no wave brings more than a pair of horsemen, which only swords counter.
+PLAN = {
+    1: ["pair"], 2: ["line3"], 3: ["wall"], 4: ["guard"], 5: ["line3", "wall_volley"], 6: ["wings"],
+    7: ["guard"], 8: ["wall", "wings"], 9: ["bastion"], 10: ["wall_volley", "wings"], 11: ["screen"],
+    12: ["wings", "bastion"], 13: ["screen"], 14: ["wedge"], 15: ["wings", "deep"], 16: ["bastion"],
+    17: ["wedge"], 18: ["wall", "deep"], 19: ["screen"], 20: ["wings", "bastion"], 21: ["deep"],
+    22: ["swords"], 23: ["wall_volley", "duel"], 24: ["wedge"], 25: ["swords"],
+    # Swords are the answer to horsemen; from here on the player has them.
+    26: ["raid", "duel"],
+    27: ["horns"], 28: ["deep", "swords"], 29: ["duel"], 30: ["screen", "raid"], 31: ["swords"],
+    32: ["wings", "duel"], 33: ["wedge"], 34: ["horns", "swords"], 35: ["duel"], 36: ["raid", "bastion"],
+    37: ["staves"], 38: ["swords", "host"], 39: ["rearguard"], 40: ["duel", "staves"], 41: ["host"],
+    42: ["raid", "rearguard"], 43: ["staves"], 44: ["wedge", "host"], 45: ["rearguard"],
+    46: ["duel", "staves"], 47: ["host"], 48: ["swords", "rearguard"], 49: ["staves"],
+}
+
+
+def heroes_at(level):
+    """Heroes the enemy may field at a level, the newest first."""
+    return [index + 1 for index in reversed(range(10)) if HERO_FROM[index] <= level]
+
+
+def parse(shape):
+    rows = [". . . . . . ."] * (7 - len(SHAPES[shape])) + SHAPES[shape]
+    return [row.split() for row in rows]
+
+
+def build_wave(level, shape, goal, hero):
+    grid = parse(shape)
+    cells = []  # (x, y, kind, elite)
+    for y, row in enumerate(grid):
+        assert len(row) == 7, (shape, row)
+        for x, token in enumerate(row):
+            if token == ".":
+                continue
+            kind = token.rstrip("+")
+            if kind == "H":
+                kind = f"H{hero}"
+            else:
+                assert KIND_FROM[kind] <= level, (level, shape, kind)
+            cells.append((x, y, kind, token.endswith("+")))
+
+    # Mirrored pairs rise together; the front first, and within a row from the middle out.
+    groups = {}
+    for x, y, kind, elite in cells:
+        groups.setdefault((y, min(x, 6 - x)), []).append((x, y, kind, elite))
+    order = sorted(groups, key=lambda key: (-key[0], -key[1]))
+
+    def power(levels):
+        return sum(cell_power(cell[2], levels[key]) for key in order for cell in groups[key])
+
+    levels = {key: 1 + (1 if groups[key][0][3] else 0) for key in order}
+    # Raise everyone while a whole step stays below the goal, then one group at a time.
+    while True:
+        raised = {key: min(10, lv + 1) for key, lv in levels.items()}
+        if raised == levels or power(raised) > goal:
+            break
+        levels = raised
+    while power(levels) < goal:
+        candidates = [key for key in order if levels[key] < 10]
+        if not candidates:
+            break
+        low = min(levels[key] - (1 if groups[key][0][3] else 0) for key in candidates)
+        key = next(k for k in candidates if levels[k] - (1 if groups[k][0][3] else 0) == low)
+        trial = {**levels, key: levels[key] + 1}
+        if power(trial) - goal > goal - power(levels):
+            break
+        levels = trial
+
+    out = [["." for _ in range(7)] for _ in range(7)]
+    for key in order:
+        for x, y, kind, _ in groups[key]:
+            out[y][x] = f"{kind}{levels[key]}" if kind[0] != "H" else f"H{kind[1:]}:{levels[key]}"
+    return out, power(levels)
+
+
+def write(level, sub, grid):
+    width = 6
+    rows = ["".join(cell.ljust(width) for cell in row) for row in grid]
+    text = json.dumps({"level": level, "subLevel": sub, "rows": rows}, indent=2, ensure_ascii=False)
+    (OUT / f"MatrixEnemyConfig_Level{level}_{sub}.json").write_text(text + "\n")
+
+
+def main():
+    for old in OUT.glob("MatrixEnemyConfig_Level*_*.json"):
+        old.unlink()
+    report = []
+    for level in range(1, LAST_LEVEL + 1):
+        shapes = PLAN[level]
+        heroes = heroes_at(level)
+        strongest = target(level)
+        if level >= GENERATED_SPLIT_FROM:
+            goals = [strongest] if len(shapes) == 1 else [strongest / 2, strongest]
+        elif len(shapes) == 1:
+            # As hard as a vanguard and a main body together.
+            goals = [strongest * 0.9]
+        else:
+            goals = [strongest * 0.3, strongest * 0.7]
+        powers = []
+        for sub, (shape, goal) in enumerate(zip(shapes, goals), start=1):
+            hero = heroes[(level + sub) % min(len(heroes), 2)] if heroes else None
+            assert hero or "H" not in " ".join(SHAPES[shape]).split(), (level, shape)
+            grid, power = build_wave(level, shape, goal, hero)
+            write(level, sub, grid)
+            powers.append(power)
+        report.append(f"{level:3} {'+'.join(str(p) for p in powers)}")
+    print("\n".join(report))
+
+
+if __name__ == "__main__":
+    main()
