@@ -160,7 +160,9 @@ bool Commander::Recruit() {
 void Commander::WaitForIncome() {
     if (defeatsInARow == 0 || record.cardsBought > 0 || !Recruits() || Data().AllRoleCoinEarn() == 0) return;
     const std::int64_t lacking = Judgement::CardPrice() + Judgement::Savings(MoneyType::Coin) - Data().Coin();
-    const float seconds = static_cast<float>(lacking / Data().AllRoleCoinEarn() + 1) * Data().CoinEarnGap();
+    // Income comes in whole ticks.
+    const std::int64_t ticks = lacking / Data().AllRoleCoinEarn() + 1;
+    const float seconds = static_cast<float>(ticks) * Data().CoinEarnGap();
     if (lacking <= 0 || seconds > kPatienceSeconds) return;
     hand.Wait(seconds);
     record.secondsWaited += seconds;

@@ -30,6 +30,7 @@ DataManager& Data() {
 // From the front row to the back, and within a row from the middle outward.
 std::vector<const GridMessage*> OpenCells() {
     std::vector<const GridMessage*> cells;
+    cells.reserve(Board().playerGridActiveNum);
     for (int rank = 0; rank < Board().playerGridActiveNum; ++rank) {
         cells.push_back(&Board().gridList_Player[Board().playerGridPosition[rank]]);
     }
@@ -55,6 +56,7 @@ int Depth(const GridMessage& cell) {
 
 std::vector<HeroSheet> Heroes() {
     std::vector<HeroSheet> heroes;
+    heroes.reserve(HerosConfig::Instance().TypeNum());
     for (int index = 0; index < HerosConfig::Instance().TypeNum(); ++index) heroes.emplace_back(index);
     return heroes;
 }
