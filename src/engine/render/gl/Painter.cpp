@@ -12,8 +12,9 @@ constexpr int kJointRowShift = 8;
 constexpr int kJointsPerRow = 1 << kJointRowShift;
 constexpr int kJointTextureUnit = 1;
 // A software rasteriser works out vertices on this thread and pixels on others, which begin only at a flush.
-// Flushing now and then lets the two overlap.
-constexpr std::size_t kIndicesPerFlush = 75000;
+// Flushing now and then lets the two overlap, but each flush costs this thread time of its own: at a quarter of this,
+// a large battle's frame took about a twentieth more of it.
+constexpr std::size_t kIndicesPerFlush = 300000;
 
 void SetEnabled(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
