@@ -10,7 +10,6 @@
 namespace tarvek {
 
 struct HeroData : RoleData {
-    int heroIndex = 0;  // not filled in
     int energyNeed = 200;
     std::array<int, 3> energyGain{};  // for each second, each hit dealt and each hit taken
 };

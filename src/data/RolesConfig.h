@@ -16,9 +16,6 @@ struct RoleData {
     float attackGap = 1;  // seconds
     int hp = 100;
     float colliderDistance = 1;
-    // Coin output and price have queries of their own, and stay 0 here.
-    int outCoin = 0;
-    int priceCoin = 0;
 };
 
 // The coefficients of one kind's curves. RolesConfig.cpp and HerosConfig.cpp hold the formulas, which differ.

@@ -15,12 +15,12 @@ using TablesTest = DataTest;
 
 TEST_F(TablesTest, SoldierStatsFollowTheirCurves) {
     const RolesConfig& table = RolesConfig::Instance();
-    EXPECT_THAT(table.GetRoleConfig(Archer, 5), FieldsAre(None, 3.5f, 160, 12.5f, 1.5f, 320, 0.5f, 0, 0));
-    EXPECT_THAT(table.GetRoleConfig(Shield, -3), FieldsAre(None, 3, 11, 2, 1.5f, 105, 1, 0, 0));
-    EXPECT_THAT(table.GetRoleConfig(Hero1, 5), FieldsAre(None, 1, 0, 1, 1, 100, 1, 0, 0));
+    EXPECT_THAT(table.GetRoleConfig(Archer, 5), FieldsAre(None, 3.5f, 160, 12.5f, 1.5f, 320, 0.5f));
+    EXPECT_THAT(table.GetRoleConfig(Shield, -3), FieldsAre(None, 3, 11, 2, 1.5f, 105, 1));
+    EXPECT_THAT(table.GetRoleConfig(Hero1, 5), FieldsAre(None, 1, 0, 1, 1, 100, 1));
     // Only Shield gains attack and hit points with the last level.
-    EXPECT_THAT(table.GetRoleConfig(Archer, 12), FieldsAre(None, 4, 2560, 15, 1, 5120, 0.5f, 0, 0));
-    EXPECT_THAT(table.GetRoleConfig(Shield, 10), FieldsAre(None, 3, 5121, 2, 1.5f, 51205, 1, 0, 0));
+    EXPECT_THAT(table.GetRoleConfig(Archer, 12), FieldsAre(None, 4, 2560, 15, 1, 5120, 0.5f));
+    EXPECT_THAT(table.GetRoleConfig(Shield, 10), FieldsAre(None, 3, 5121, 2, 1.5f, 51205, 1));
 
     EXPECT_EQ(table.GetRolePower(Archer, 10, true), 5120);
     EXPECT_EQ(table.GetRolePower(Archer, 12, false), 20480 * 9);
@@ -45,7 +45,7 @@ TEST_F(TablesTest, HeroStatsAndCostsFollowTheirCurves) {
          "unlockNeed": 80, "upgradeNeedChip": [1.5, 1, 10], "upgradeNeedCoin": {"x": 2, "y": 3, "width": 1, "height": 50}}]})");
     const HerosConfig& table = HerosConfig::Instance();
     const HeroData hero = table.GetHeroConfig(1, 2);
-    EXPECT_THAT(RoleData{hero}, FieldsAre(Sword, 3.5f, 41, 2.5f, 1.75f, 302, 1, 0, 0));
+    EXPECT_THAT(RoleData{hero}, FieldsAre(Sword, 3.5f, 41, 2.5f, 1.75f, 302, 1));
     EXPECT_THAT(hero.energyGain, ElementsAre(5, 3, 2));
     EXPECT_EQ(table.GetHeroConfig(1, 11).attack, 83);
     EXPECT_EQ(table.GetHeroPower(1, 11), 58);
