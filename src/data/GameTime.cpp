@@ -56,7 +56,6 @@ void GameTime::OnStart() {
 }
 
 void GameTime::OnFocus(bool hasFocus) {
-    inTheGame = hasFocus;
     if (hasFocus) {
         CheckOfflineCoin();
     } else {

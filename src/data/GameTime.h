@@ -52,7 +52,6 @@ protected:
 
 private:
     bool firstStartGame = true;
-    bool inTheGame = true;  // false while the game is in the background
     std::int64_t gameInitTimeStamp = 0;
     std::int64_t offlineTimeStamp = 0;
     DailyMessage dailyData;
