@@ -23,6 +23,9 @@ ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), 
 # From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
 GENERATED_SPLIT_FROM = 44
 
+# Levels that stand above the curve, by this factor: a test of the army before a new kind comes.
+HARDER = {23: 1.15}
+
 # When the enemy first shows a kind: shortly before the player may recruit it.
 KIND_FROM = {"Sh": 1, "Ar": 2, "Ca": 6, "Sw": 22, "St": 37}
 # When the enemy first fields a hero: a level or two before the player may have him.
@@ -171,7 +174,7 @@ def main():
     for level in range(1, LAST_LEVEL + 1):
         shapes = PLAN[level]
         heroes = heroes_at(level)
-        strongest = target(level)
+        strongest = target(level) * HARDER.get(level, 1)
         if level >= GENERATED_SPLIT_FROM:
             goals = [strongest] if len(shapes) == 1 else [strongest / 2, strongest]
         elif len(shapes) == 1:
