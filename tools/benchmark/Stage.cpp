@@ -8,6 +8,8 @@
 #include "data/DataManager.h"
 #include "data/DataSave.h"
 #include "engine/core/Json.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -99,6 +101,18 @@ Player& Stage::ReachMelee() {
 
 int Stage::LivingUnits() const {
     return static_cast<int>(FightControl::Instance()->rolesLive.size());
+}
+
+std::vector<Mat4> Stage::UnitBoxes() const {
+    std::vector<Mat4> boxes;
+    for (const Ref<Soldier>& soldier : FightControl::Instance()->rolesLive) {
+        const auto* renderer = soldier ? soldier->GetNode().FindInChildren<ModelRenderer>() : nullptr;
+        if (!renderer || !renderer->model) continue;
+        const engine::Bounds& bounds = renderer->GetModel().bounds;
+        boxes.push_back(ComposeMatrix(bounds.Center(), kNoRotation, bounds.HalfSize()));
+        boxes.back() = renderer->GetNode().DrawMatrix() * boxes.back();
+    }
+    return boxes;
 }
 
 float Stage::Reload() {

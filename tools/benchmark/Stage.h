@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "playtest/Player.h"
 
@@ -24,6 +25,8 @@ public:
     Player& ReachMelee();
 
     int LivingUnits() const;
+    // Each living soldier's model at rest as a box in the world, as a placement of the cube from -1 to 1.
+    std::vector<engine::Mat4> UnitBoxes() const;
 
     // Plays the frame in which the scene is loaded again, and answers its milliseconds.
     float Reload();

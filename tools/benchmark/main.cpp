@@ -13,11 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmark/BareDraw.h"
 #include "benchmark/Stage.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 
 namespace tarvek {
 namespace {
@@ -64,6 +67,20 @@ Measurement Frames(Player& player, bool drawn) {
 
 Measurement Battle(int cells, bool drawn) {
     return Frames(Stage(cells, drawn).ReachMelee(), drawn);
+}
+
+// The drawn battle beside the yardstick of its budget, drawn where its soldiers stand, in the same minute.
+Measurement DrawnBattle() {
+    Stage stage(Stage::kFullBoard, true);
+    Player& player = stage.ReachMelee();
+    const Mat4 viewProjection = View::Through(*Camera::Main()).viewProjection;
+    const std::vector<Mat4> soldiers = stage.UnitBoxes();
+    Measurement result = Frames(player, true);
+    const double bare =
+        BareDrawMilliseconds(viewProjection, soldiers, RoundToInt(kMeasuredSeconds / Player::kFrameSeconds));
+    result.figures["bare_ms"] = bare;
+    result.figures["to_bare"] = result.milliseconds / bare;
+    return result;
 }
 
 Measurement MainScreen() {
@@ -191,7 +208,7 @@ int main(int argc, char** argv) {
     using namespace tarvek;
     Register("LargeBattle", "2 ms, p99 4 ms, 100 MB", [] { return Battle(Stage::kFullBoard, false); });
     Register("UnitCost450To108", "ratio 1.5", UnitCost);
-    Register("LargeBattleDrawn", "25 ms, 80 draw calls, 350 MB", [] { return Battle(Stage::kFullBoard, true); });
+    Register("LargeBattleDrawn", "twice the bare draw (to_bare 2), 80 draw calls, 350 MB", DrawnBattle);
     Register("MainScreenDrawn", "16.7 ms", MainScreen);
     Register("FirstFrameDrawn", "1000 ms", FirstFrame);
     Register("Reload", "100 ms, no growth", [] { return Reloads(false); });
