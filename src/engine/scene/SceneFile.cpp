@@ -109,7 +109,8 @@ private:
         if (!json.is_object()) Fail(place + ": " + name, "expected a record");
 
         const auto inherited = std::ranges::find(node.components, type, &Blueprint::Part::type);
-        Blueprint::Part& part = inherited != node.components.end() ? *inherited : node.components.emplace_back(type);
+        Blueprint::Part& part =
+            inherited != node.components.end() ? *inherited : node.components.emplace_back(Blueprint::Part{type});
         Within(place + ": " + name + ": enabled", [&] { part.enabled = json.value("enabled", part.enabled); });
         part.fields.update(json, true);
         part.fields.erase("enabled");
