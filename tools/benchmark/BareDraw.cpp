@@ -131,50 +131,67 @@ struct Sheet {
 
 }  // namespace
 
-double BareDrawMilliseconds(const Mat4& viewProjection, std::span<const Mat4> boxes, int frames) {
-    const Ball ball;
-    std::vector<float> rows;
-    for (const Mat4& box : boxes) {
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 4; ++column) rows.push_back(box[column][row]);
-        }
-    }
-
-    GLuint buffers[3];
+struct BareDraw::Objects {
+    Ball ball;
+    Mat4 viewProjection;
+    GLsizei count;
+    GLuint buffers[3] = {};
     GLuint layout = 0;
-    glGenBuffers(3, buffers);
-    glGenVertexArrays(1, &layout);
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ball.corners.size() * sizeof(Vec3)), ball.corners.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rows.size() * sizeof(float)), rows.data(), GL_STATIC_DRAW);
-    for (GLuint row = 0; row < 3; ++row) {
-        glEnableVertexAttribArray(1 + row);
-        glVertexAttribPointer(1 + row, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float),
-                              reinterpret_cast<const void*>(std::size_t{row} * 4 * sizeof(float)));
-        glVertexAttribDivisor(1 + row, 1);
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ball.triangles.size() * sizeof(GLushort)),
-                 ball.triangles.data(), GL_STATIC_DRAW);
     GLuint empty = 0;
-    glGenVertexArrays(1, &empty);
+    GLuint model = Link(kModelVertex, kModelFragment);
+    GLuint pass = Link(kPassVertex, kPassFragment);
+    Sheet world{true};
+    Sheet between{false};
 
-    const GLuint model = Link(kModelVertex, kModelFragment);
-    const GLuint pass = Link(kPassVertex, kPassFragment);
-    const Sheet world(true);
-    const Sheet between(false);
-    const engine::Int2 size = engine::Screen::Size();
+    Objects(const Mat4& viewProjection, std::span<const Mat4> boxes)
+        : viewProjection(viewProjection), count(static_cast<GLsizei>(boxes.size())) {
+        std::vector<float> rows;
+        for (const Mat4& box : boxes) {
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 4; ++column) rows.push_back(box[column][row]);
+            }
+        }
+        glGenBuffers(3, buffers);
+        glGenVertexArrays(1, &layout);
+        glGenVertexArrays(1, &empty);
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ball.corners.size() * sizeof(Vec3)), ball.corners.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rows.size() * sizeof(float)), rows.data(),
+                     GL_STATIC_DRAW);
+        for (GLuint row = 0; row < 3; ++row) {
+            glEnableVertexAttribArray(1 + row);
+            glVertexAttribPointer(1 + row, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float),
+                                  reinterpret_cast<const void*>(std::size_t{row} * 4 * sizeof(float)));
+            glVertexAttribDivisor(1 + row, 1);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ball.triangles.size() * sizeof(GLushort)),
+                     ball.triangles.data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
+    }
 
-    const auto frame = [&] {
+    ~Objects() {
+        glDeleteProgram(model);
+        glDeleteProgram(pass);
+        glDeleteVertexArrays(1, &layout);
+        glDeleteVertexArrays(1, &empty);
+        glDeleteBuffers(3, buffers);
+    }
+    Objects(const Objects&) = delete;
+    Objects& operator=(const Objects&) = delete;
+
+    void Draw() const {
+        const engine::Int2 size = engine::Screen::Size();
         glBindFramebuffer(GL_FRAMEBUFFER, world.framebuffer);
         glViewport(0, 0, size.x, size.y);
         glClearColor(0.5f, 0.6f, 0.4f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
@@ -182,7 +199,7 @@ double BareDrawMilliseconds(const Mat4& viewProjection, std::span<const Mat4> bo
         glUniformMatrix4fv(glGetUniformLocation(model, "viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         glBindVertexArray(layout);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ball.triangles.size()), GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(boxes.size()));
+                                count);
 
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -193,21 +210,22 @@ double BareDrawMilliseconds(const Mat4& viewProjection, std::span<const Mat4> bo
             glBindTexture(GL_TEXTURE_2D, from);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         }
+        glBindVertexArray(0);
         glFinish();
-    };
+    }
+};
 
-    frame();  // compiles the shaders in earnest
+BareDraw::BareDraw(const Mat4& viewProjection, std::span<const Mat4> boxes)
+    : objects(std::make_unique<Objects>(viewProjection, boxes)) {
+    objects->Draw();  // in which the shaders are compiled in earnest
+}
+
+BareDraw::~BareDraw() = default;
+
+double BareDraw::Frame() {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    const double milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-
-    glDeleteProgram(model);
-    glDeleteProgram(pass);
-    glDeleteVertexArrays(1, &layout);
-    glDeleteVertexArrays(1, &empty);
-    glDeleteBuffers(3, buffers);
-    return milliseconds;
+    objects->Draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace tarvek

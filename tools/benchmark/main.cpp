@@ -49,17 +49,25 @@ double MillisecondsOf(clockid_t clock) {
 }
 
 // The processor times, of the game's thread and of all, stay meaningful on a machine that is busy with other work.
-Measurement Frames(Player& player, bool drawn) {
-    const double threadBefore = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
-    const double processBefore = MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID);
-    player.Wait(kMeasuredSeconds);
+// `between` runs after each frame, outside the times.
+Measurement Frames(Player& player, bool drawn, const std::function<void()>& between = {}) {
+    double threadTime = 0;
+    double processTime = 0;
+    for (int frame = RoundToInt(kMeasuredSeconds / Player::kFrameSeconds); frame > 0; --frame) {
+        const double threadBefore = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        const double processBefore = MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        player.Frame();
+        threadTime += MillisecondsOf(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
+        processTime += MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+        if (between) between();
+    }
     const Player::FrameStats stats = player.TakeStats();
     Measurement result{stats.Mean(), {{"p99_ms", stats.Percentile99()}, {"MB", ResidentMegabytes()}}};
     if (drawn) {
         const auto frames = static_cast<double>(stats.milliseconds.size());
         result.figures["draw_calls"] = stats.mostDrawCalls;
-        result.figures["cpu_main_ms"] = (MillisecondsOf(CLOCK_THREAD_CPUTIME_ID) - threadBefore) / frames;
-        result.figures["cpu_all_ms"] = (MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID) - processBefore) / frames;
+        result.figures["cpu_main_ms"] = threadTime / frames;
+        result.figures["cpu_all_ms"] = processTime / frames;
     }
     if (const auto& faults = Diagnostics::Current().faults; !faults.empty()) throw std::runtime_error(*faults.begin());
     return result;
@@ -69,17 +77,23 @@ Measurement Battle(int cells, bool drawn) {
     return Frames(Stage(cells, drawn).ReachMelee(), drawn);
 }
 
-// The drawn battle beside the yardstick of its budget, drawn where its soldiers stand, in the same minute.
+// The drawn battle beside the yardstick of its budget, drawn where its soldiers stand. A frame of each in turn, so
+// that both meet the same spells of other work on the machine.
 Measurement DrawnBattle() {
     Stage stage(Stage::kFullBoard, true);
     Player& player = stage.ReachMelee();
-    const Mat4 viewProjection = View::Through(*Camera::Main()).viewProjection;
-    const std::vector<Mat4> soldiers = stage.UnitBoxes();
-    Measurement result = Frames(player, true);
-    const double bare =
-        BareDrawMilliseconds(viewProjection, soldiers, RoundToInt(kMeasuredSeconds / Player::kFrameSeconds));
-    result.figures["bare_ms"] = bare;
-    result.figures["to_bare"] = result.milliseconds / bare;
+    const double before = ResidentMegabytes();
+    BareDraw bare(View::Through(*Camera::Main()).viewProjection, stage.UnitBoxes());
+    const double yardstickMegabytes = ResidentMegabytes() - before;
+    double bareTotal = 0;
+    int bareFrames = 0;
+    Measurement result = Frames(player, true, [&] {
+        bareTotal += bare.Frame();
+        ++bareFrames;
+    });
+    result.figures["MB"] -= yardstickMegabytes;
+    result.figures["bare_ms"] = bareTotal / bareFrames;
+    result.figures["to_bare"] = result.milliseconds / result.figures["bare_ms"];
     return result;
 }
 
