@@ -31,6 +31,8 @@ TEST_F(CampaignTest, ANewcomerWinsTheFirstLevelsAndFinishesTheTutorialBeforeTheT
         EXPECT_LE(level.fights.size(), static_cast<std::size_t>(kMostDefeatsInARow + 1)) << "level " << level.level;
         for (const FightRecord& fight : level.fights) {
             EXPECT_FALSE(fight.waveSeconds.empty()) << "level " << level.level;
+            EXPECT_EQ(fight.powerLeft > 0, fight.won) << "level " << level.level;
+            EXPECT_LE(fight.powerLeft, fight.playerPower) << "level " << level.level;
             for (const float seconds : fight.waveSeconds) {
                 EXPECT_LT(seconds, kLongestWaveSeconds) << "level " << level.level;
             }

@@ -125,6 +125,7 @@ void Commander::WatchFight() {
         hand.Wait(kGlanceSeconds);
 
         if (!clashing) continue;
+        record.powerLeft = game->fightControl->playerPower;
         record.waveSeconds.resize(wave);
         record.waveSeconds.back() += static_cast<float>(Now() - before);
     }

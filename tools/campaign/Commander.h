@@ -24,6 +24,8 @@ struct FightRecord {
     // Of all waves together.
     int enemyPower = 0;
     std::vector<float> waveSeconds;
+    // The power of the player's units still alive when the fight ended: how narrow a victory was.
+    int powerLeft = 0;
     // What went before the fight.
     int cardsBought = 0;
     int cellsCleared = 0;

@@ -39,8 +39,8 @@ std::string ArmyText(std::vector<MatrixDate> army) {
 template <class... Columns>
 void PrintLine(const Columns&... columns) {
     fmt::print(
-        "{:>5} {:>3} {:>7} {:>8} {:>5} {:>3} {:>5} {:>7} {:>6} {:>6} {:>6} {:>10} {:>8} {:>10} {:>4} {:>5}  {:<14} "
-        "{}\n",
+        "{:>5} {:>3} {:>7} {:>8} {:>5} {:>3} {:>5} {:>7} {:>6} {:>6} {:>6} {:>6} {:>10} {:>8} {:>10} {:>4} {:>5}  "
+        "{:<14} {}\n",
         columns...);
     std::fflush(stdout);
 }
@@ -58,7 +58,7 @@ void PrintLevel(const LevelRecord& record) {
     const FightRecord& last = record.fights.back();
     PrintLine(record.level, record.day, fmt::format("{:.1f}", record.secondsPlayed / 60),
               record.tutorialFinished ? "done" : "on", record.fights.size(), last.won ? "yes" : "no", cards, cleared,
-              RoundToInt(waited), last.playerPower, last.enemyPower, record.coins, record.coinsPerTick,
+              RoundToInt(waited), last.playerPower, last.enemyPower, last.powerLeft, record.coins, record.coinsPerTick,
               record.cardPrice, record.gems, record.chips, fmt::format("{}", fmt::join(waves, ",")),
               ArmyText(last.army));
 }
@@ -68,7 +68,7 @@ void Play(const Options& options, PlayStyle style, int lastLevel) {
     SimulatedClock clock = SimulatedClock::AtLocalTime(kFirstEvening);
     Campaign campaign(options, clock, style);
     PrintLine("level", "day", "minutes", "tutorial", "tries", "won", "cards", "cleared", "waited", "power", "enemy",
-              "coins", "income", "card", "gems", "chips", "waves", "army");
+              "left", "coins", "income", "card", "gems", "chips", "waves", "army");
     for (bool goOn = true; goOn;) {
         const LevelRecord record = campaign.PlayLevel();
         PrintLevel(record);
