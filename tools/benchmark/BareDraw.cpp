@@ -5,8 +5,9 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
