@@ -109,8 +109,8 @@ std::vector<Mat4> Stage::UnitBoxes() const {
         const auto* renderer = soldier ? soldier->GetNode().FindInChildren<ModelRenderer>() : nullptr;
         if (!renderer || !renderer->model) continue;
         const engine::Bounds& bounds = renderer->GetModel().bounds;
-        boxes.push_back(ComposeMatrix(bounds.Center(), kNoRotation, bounds.HalfSize()));
-        boxes.back() = renderer->GetNode().DrawMatrix() * boxes.back();
+        boxes.push_back(renderer->GetNode().DrawMatrix() *
+                        ComposeMatrix(bounds.Center(), kNoRotation, bounds.HalfSize()));
     }
     return boxes;
 }
