@@ -4,6 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Renderer.h"
@@ -63,6 +64,38 @@ TEST_F(RenderTest, ADamagedFileIsAnErrorThatNamesIt) {
     for (const char* name : {"sizeless", "cut"}) {
         EXPECT_THAT([&] { Pictures::Get(Picture(name), 1); }, ThrowsMessage<ContentError>(HasSubstr(name)));
     }
+}
+
+TEST_F(RenderTest, ASoldierIsDrawnCoarseOnlyWhileItIsSmallOnScreen) {
+    Screen::SetWindowSize({540, 960});
+    const Camera& camera = Build(R"({"Camera": {}})").Get<Camera>();
+    const Model& soldier = LoadModel(ModelFile("units/Sword"));
+    const auto indices = [](const std::vector<ModelPart>& parts) {
+        std::size_t count = 0;
+        for (const ModelPart& part : parts) count += part.indices.size();
+        return count;
+    };
+    ASSERT_FALSE(soldier.farParts.empty());
+    EXPECT_LT(indices(soldier.farParts), indices(soldier.parts) * 9 / 10);
+
+    DrawList list;
+    list.Reset(View::Through(camera));
+    const float height = soldier.bounds.max.y - soldier.bounds.min.y;
+    const float pixelsPerUnit = list.GetView().pixelsPerUnit;
+    // The distance at which it stands exactly as tall as the limit, and twice as tall at a scale of 2.
+    const float limit = height * pixelsPerUnit / DrawList::kFarFigurePixels;
+    const struct {
+        float distance;
+        float scale;
+        bool far;
+    } cases[] = {{limit * 0.9f, 1, false}, {limit * 1.1f, 1, true}, {limit * 1.8f, 2, false}, {limit * 50, 1, true}};
+    for (const auto& [distance, scale, far] : cases) {
+        const Mat4 placement = ComposeMatrix({0, 0, distance}, kNoRotation, Vec3{scale});
+        EXPECT_EQ(&list.PartsFor(soldier, placement), far ? &soldier.farParts : &soldier.parts) << distance;
+    }
+
+    const Model& arrow = LoadModel(ModelFile("props/Arrow"));
+    EXPECT_EQ(&list.PartsFor(arrow, ComposeMatrix({0, 0, limit * 50}, kNoRotation, Vec3{1})), &arrow.parts);
 }
 
 // A window with bars at its sides, and a camera that looks along +z from 10 units away.

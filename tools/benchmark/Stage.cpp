@@ -8,6 +8,8 @@
 #include "data/DataManager.h"
 #include "data/DataSave.h"
 #include "engine/core/Json.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +22,11 @@ constexpr int kBoardSide = 5;
 constexpr int kLevel = 9;
 constexpr float kStartMaskSeconds = 2;
 constexpr int kMostFramesToMelee = 3600;
+
+Mat4 BoxOf(const ModelRenderer& renderer) {
+    const engine::Bounds& bounds = renderer.GetModel().bounds;
+    return renderer.GetNode().DrawMatrix() * ComposeMatrix(bounds.Center(), kNoRotation, bounds.HalfSize());
+}
 
 // Both armies are the same: row by row from the front, with every kind in each row.
 MatrixDate CellOfArmy(int index, int cells) {
@@ -107,11 +114,26 @@ std::vector<Mat4> Stage::UnitBoxes() const {
     std::vector<Mat4> boxes;
     for (const Ref<Soldier>& soldier : FightControl::Instance()->rolesLive) {
         const auto* renderer = soldier ? soldier->GetNode().FindInChildren<ModelRenderer>() : nullptr;
-        if (!renderer || !renderer->model) continue;
-        const engine::Bounds& bounds = renderer->GetModel().bounds;
-        boxes.push_back(renderer->GetNode().DrawMatrix() *
-                        ComposeMatrix(bounds.Center(), kNoRotation, bounds.HalfSize()));
+        if (renderer && renderer->model) boxes.push_back(BoxOf(*renderer));
     }
+    return boxes;
+}
+
+std::vector<Mat4> Stage::FigureBoxes(std::size_t count) const {
+    std::vector<Mat4> found;
+    const View view = View::Through(*Camera::Main());
+    for (const Drawable* drawable : Drawable::Active()) {
+        const auto* renderer = dynamic_cast<const ModelRenderer*>(drawable);
+        if (!renderer || !renderer->model || !renderer->GetModel().IsFigure() || !drawable->IsInWorld()) continue;
+        const Vec4 center = view.viewProjection * (BoxOf(*renderer) * Vec4{0, 0, 0, 1});
+        if (center.w > 0 && glm::all(glm::lessThan(glm::abs(Vec2{center} / center.w), Vec2{1}))) {
+            found.push_back(BoxOf(*renderer));
+        }
+    }
+    if (found.empty()) throw std::runtime_error("no figure is in view");
+    std::vector<Mat4> boxes;
+    boxes.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) boxes.push_back(found[i % found.size()]);
     return boxes;
 }
 

@@ -27,6 +27,8 @@ public:
     int LivingUnits() const;
     // Each living soldier's model at rest as a box in the world, as a placement of the cube from -1 to 1.
     std::vector<engine::Mat4> UnitBoxes() const;
+    // The same for each figure in view, as many times over as it takes to give `count`.
+    std::vector<engine::Mat4> FigureBoxes(std::size_t count) const;
 
     // Plays the frame in which the scene is loaded again, and answers its milliseconds.
     float Reload();

@@ -77,13 +77,13 @@ Measurement Battle(int cells, bool drawn) {
     return Frames(Stage(cells, drawn).ReachMelee(), drawn);
 }
 
-// The drawn battle beside the yardstick of its budget, drawn where its soldiers stand. A frame of each in turn, so
-// that both meet the same spells of other work on the machine.
-Measurement DrawnBattle() {
-    Stage stage(Stage::kFullBoard, true);
-    Player& player = stage.ReachMelee();
+// Frames drawn beside the yardstick of the drawn budgets, with its models in the given places. A frame of each in
+// turn, so that both meet the same spells of other work on the machine. `to_bare` compares the two, and `reference_ms`
+// is what that comes to on the machine where the yardstick took 12.5 ms.
+Measurement BesideBareDraw(Player& player, std::span<const Mat4> boxes) {
+    constexpr double kReferenceBareMilliseconds = 12.5;
     const double before = ResidentMegabytes();
-    BareDraw bare(View::Through(*Camera::Main()).viewProjection, stage.UnitBoxes());
+    BareDraw bare(View::Through(*Camera::Main()).viewProjection, boxes);
     const double yardstickMegabytes = ResidentMegabytes() - before;
     double bareTotal = 0;
     int bareFrames = 0;
@@ -94,11 +94,23 @@ Measurement DrawnBattle() {
     result.figures["MB"] -= yardstickMegabytes;
     result.figures["bare_ms"] = bareTotal / bareFrames;
     result.figures["to_bare"] = result.milliseconds / result.figures["bare_ms"];
+    result.figures["reference_ms"] = result.figures["to_bare"] * kReferenceBareMilliseconds;
     return result;
 }
 
+// The yardstick's models stand where the battle's soldiers do.
+Measurement DrawnBattle() {
+    Stage stage(Stage::kFullBoard, true);
+    Player& player = stage.ReachMelee();
+    return BesideBareDraw(player, stage.UnitBoxes());
+}
+
+// The yardstick's 450 models stand where the figures on screen do.
 Measurement MainScreen() {
-    return Frames(Stage(Stage::kFullBoard, true).Settle(), true);
+    constexpr std::size_t kYardstickModels = 450;
+    Stage stage(Stage::kFullBoard, true);
+    Player& player = stage.Settle();
+    return BesideBareDraw(player, stage.FigureBoxes(kYardstickModels));
 }
 
 // By the living unit, since a small army melts away sooner.
@@ -223,7 +235,7 @@ int main(int argc, char** argv) {
     Register("LargeBattle", "2 ms, p99 4 ms, 100 MB", [] { return Battle(Stage::kFullBoard, false); });
     Register("UnitCost450To108", "ratio 1.5", UnitCost);
     Register("LargeBattleDrawn", "twice the bare draw (to_bare 2), 80 draw calls, 350 MB", DrawnBattle);
-    Register("MainScreenDrawn", "16.7 ms", MainScreen);
+    Register("MainScreenDrawn", "16.7 ms (reference_ms, on the yardstick's machine)", MainScreen);
     Register("FirstFrameDrawn", "1000 ms", FirstFrame);
     Register("Reload", "100 ms, no growth", [] { return Reloads(false); });
     Register("ReloadDrawn", "100 ms, no growth", [] { return Reloads(true); });

@@ -81,6 +81,12 @@ bool DrawList::Sees(const Bounds& box, const Mat4& placement) const {
     });
 }
 
+const std::vector<ModelPart>& DrawList::PartsFor(const Model& model, const Mat4& placement) const {
+    if (model.farParts.empty()) return model.parts;
+    const float height = (model.bounds.max.y - model.bounds.min.y) * LargestScale(placement);
+    return height * view.PixelsPerUnitAt(Vec3{placement[3]}) < kFarFigurePixels ? model.farParts : model.parts;
+}
+
 DrawList::Batch& DrawList::BatchFor(const Model& model, const ModelPart& part, const Material& material,
                                     bool transparent) {
     const bool unlit = part.unlit || material.unlit;
@@ -102,7 +108,7 @@ void DrawList::AddModel(const Model& model, const Mat4& placement, const Materia
                             view.DepthOf(Vec3{placement[3]})};
     for (const Mat4& joint : jointPlacements) joints.push_back(PackedMatrix::Of(joint));
 
-    for (const ModelPart& part : model.parts) {
+    for (const ModelPart& part : PartsFor(model, placement)) {
         if (!model.IsFigure() && !Sees(part.bounds, placement)) continue;
         const bool transparent = part.transparent || material.additive || color.a < 1;
         BatchFor(model, part, material, transparent).instances.push_back(instance);

@@ -64,6 +64,9 @@ inline Pixel Premultiply(const Color& color, bool additive = false) {
 class DrawList {
 public:
     static constexpr int kShadowOrder = -1;
+    // A figure whose box at rest is shorter than this on screen is drawn with its coarse mesh, if it has one. The board's
+    // soldiers and a battle seen whole are below it, a close look at a hero is not.
+    static constexpr float kFarFigurePixels = 64;
 
     struct Instance {
         PackedMatrix placement;
@@ -95,6 +98,8 @@ public:
 
     bool Sees(const Vec3& center, float radius) const;
     bool Sees(const Bounds& box, const Mat4& placement) const;
+    // The parts to draw the model with, at that placement.
+    const std::vector<ModelPart>& PartsFor(const Model& model, const Mat4& placement) const;
 
     // A figure needs the world placement of each of its joints.
     void AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,

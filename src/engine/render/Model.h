@@ -60,6 +60,8 @@ struct Model {
 
     std::string name;
     std::vector<ModelPart> parts;
+    // A figure may also come coarser, for when it stands only a few pixels tall: from mesh nodes named with ".far".
+    std::vector<ModelPart> farParts;
     std::vector<Joint> joints;
     std::vector<Clip> clips;
     Bounds bounds;  // at rest

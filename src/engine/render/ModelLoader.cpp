@@ -77,8 +77,9 @@ public:
         const tinygltf::Scene& scene = Element(file.scenes, std::max(file.defaultScene, 0), "scene");
         for (const int root : scene.nodes) AddNode(root, Mat4{1}, -1);
         for (const auto& [node, placement] : meshNodes) {
+            const bool far = model.IsFigure() && node->name.ends_with(".far");
             for (const tinygltf::Primitive& primitive : Element(file.meshes, node->mesh, "mesh").primitives) {
-                AddPart(primitive, placement);
+                AddPart(primitive, placement, far ? model.farParts : model.parts);
             }
         }
         for (const tinygltf::Animation& animation : file.animations) AddClip(animation);
@@ -157,9 +158,9 @@ private:
         return ToVector(material.pbrMetallicRoughness.baseColorFactor, Vec4{1});
     }
 
-    void AddPart(const tinygltf::Primitive& primitive, const Mat4& placement) {
+    void AddPart(const tinygltf::Primitive& primitive, const Mat4& placement, std::vector<ModelPart>& parts) {
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw ContentError("a mesh is not made of triangles");
-        ModelPart& part = model.parts.emplace_back();
+        ModelPart& part = parts.emplace_back();
         const Vec4 baseColor = ReadMaterial(primitive.material, part);
         const Rows positions = Attribute(primitive, "POSITION");
         const Rows normals = Attribute(primitive, "NORMAL");

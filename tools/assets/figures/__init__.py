@@ -4,7 +4,7 @@ from dataclasses import replace
 from pathlib import Path
 
 import numpy as np
-from meshkit import unit, write_skinned
+from meshkit import coarse, unit, write_skinned
 
 from . import emblems, glyphs, portraits
 from .heroes import all_heroes
@@ -27,18 +27,23 @@ def _shaded(figure):
 
 
 def casts():
-    """(folder, palette name, palette, figures) for each group of figures that share a palette."""
+    """(folder, palette name, palette, figures, far meshes) for each group of figures that share a palette.
+
+    Hundreds of soldiers can be on screen, most of them small, so each also has a coarse mesh to be drawn with then.
+    """
     soldiers = [_shaded(soldier) for soldier in all_soldiers()]
-    yield "units", "soldier", Palette([soldier.mesh for soldier in soldiers]), soldiers
+    with coarse():
+        far = [_shaded(soldier).mesh for soldier in all_soldiers()]
+    yield "units", "soldier", Palette([soldier.mesh for soldier in soldiers]), soldiers, far
     for hero in all_heroes():
-        yield "heroes", hero.name, Palette([hero.mesh], hero.colours), [_shaded(hero)]
+        yield "heroes", hero.name, Palette([hero.mesh], hero.colours), [_shaded(hero)], [None]
 
 
 def write_models():
-    for folder, name, palette, figures in casts():
+    for folder, name, palette, figures, far_meshes in casts():
         for variant in VARIANTS:
             palette.picture(variant).save(ASSETS / f"pictures/palettes/{name}_{variant}.png")
-        for figure in figures:
+        for figure, far in zip(figures, far_meshes):
             vertices = write_skinned(
                 ASSETS / f"models/{folder}/{figure.name}.glb",
                 figure.mesh.scale(figure.size),
@@ -46,8 +51,11 @@ def write_models():
                 figure.clips(),
                 palette.picture("player"),
                 palette.uvs,
+                None if far is None else far.scale(figure.size),
             )
-            print(f"  {figure.name}: {len(palette.dress(figure.mesh, 'player'))} triangles, {vertices} vertices")
+            count = len(palette.dress(figure.mesh, "player"))
+            far_count = "" if far is None else f", {len(palette.dress(far, 'player'))} when far"
+            print(f"  {figure.name}: {count} triangles{far_count}, {vertices} vertices")
 
 
 def write_clay_palettes():

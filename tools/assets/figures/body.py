@@ -1,7 +1,7 @@
 """Bodies and clothes. Head gear is modelled about the middle of a head of radius 0.36, weapons about their grip."""
 
 import numpy as np
-from meshkit import extrude, lathe, loft, merge, polygon, prism, sphere, tube
+from meshkit import detail, extrude, lathe, loft, merge, polygon, prism, sphere, tube
 
 from .palette import by_side
 from .rig import ARM_BONE, HEAD_CENTRE, NECK, SIGNS, WAIST
@@ -10,6 +10,7 @@ TORSO_DEPTH = 0.82
 
 
 def oval(width, height, corners=8, at=(0, 0)):
+    corners = detail.sides(corners)
     angles = np.arange(corners) * 2 * np.pi / corners
     return np.column_stack([np.sin(angles) * width, np.cos(angles) * height]) + at
 

@@ -53,7 +53,7 @@ def poses(figure, palette):
 def main(folder, *names):
     chosen = [
         (figure, palette)
-        for _, _, palette, figures in casts()
+        for _, _, palette, figures, _ in casts()
         for figure in figures
         if not names or figure.name in names
     ]

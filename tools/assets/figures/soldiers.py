@@ -1,7 +1,7 @@
 """The five kinds of soldier. Hundreds are on screen at once, so every triangle has to show from above."""
 
 import numpy as np
-from meshkit import cone, loft, merge, polygon
+from meshkit import cone, fine, loft, merge, polygon
 
 from . import moves, weapons
 from .body import arms, ball, cape, crest, in_hand, legs, limb, on_head, on_shoulders, oval, shell, symmetric, torso
@@ -23,15 +23,15 @@ def _head(brow_slant=0.035, brows="hair"):
     skull = skull.paint(brows if brows == "hair" else "grey", lambda mesh: mesh.centres[:, 2] < 0)
     eye = polygon(oval(0.043, 0.06, 6, (0.12, -0.03)), "ink")
     brow = polygon([(0.045, 0.075 - brow_slant), (0.2, 0.06 + brow_slant), (0.19, 0.105 + brow_slant)], brows)
-    return skull + (eye + brow).both_sides().move(z=FACE_Z)
+    return skull + fine((eye + brow).both_sides().move(z=FACE_Z))
 
 
 def _face_hair(outline, paint="hair"):
-    return polygon(outline, paint).both_sides().move(z=FACE_Z)
+    return fine(polygon(outline, paint).both_sides().move(z=FACE_Z))
 
 
 def _mouth():
-    return polygon([(-0.05, -0.13), (0.05, -0.13), (0, -0.175)], "lip").move(z=FACE_Z)
+    return fine(polygon([(-0.05, -0.13), (0.05, -0.13), (0, -0.175)], "lip").move(z=FACE_Z))
 
 
 def _helmet(profile, paints, flap="side"):
@@ -144,7 +144,7 @@ def staff():
 def sword():
     build = Build()
     helmet = _helmet([(0.405, 0.12), (0.395, 0.2), (0.27, 0.39), (0, 0.5)], ["side", "steel", "steel"])
-    shout = polygon([(-0.07, -0.125), (0.07, -0.125), (0.05, -0.18), (-0.05, -0.18)], "lip").move(z=FACE_Z)
+    shout = fine(polygon([(-0.07, -0.125), (0.07, -0.125), (0.05, -0.18), (-0.05, -0.18)], "lip").move(z=FACE_Z))
     mesh = merge(
         [
             _armoured(build),

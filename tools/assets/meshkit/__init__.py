@@ -1,5 +1,6 @@
 """Low-poly modelling in game space (left-handed, y up, +z forward), with glTF output and a preview renderer."""
 
+from .detail import coarse, fine
 from .glb import Clip, Joint, Part, write_skinned, write_static
 from .mesh import Mesh, merge, rgba, rotation, unit
 from .preview import Camera, contact_sheet, rasterise, render
@@ -12,10 +13,12 @@ __all__ = [
     "Mesh",
     "Part",
     "box",
+    "coarse",
     "cone",
     "contact_sheet",
     "cylinder",
     "extrude",
+    "fine",
     "lathe",
     "loft",
     "merge",

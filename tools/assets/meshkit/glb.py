@@ -158,10 +158,11 @@ def write_static(path, parts):
     return total
 
 
-def write_skinned(path, mesh, joints, clips, palette, cell_uvs):
+def write_skinned(path, mesh, joints, clips, palette, cell_uvs, far=None):
     """Writes a figure whose every corner follows one joint, and returns the number of vertices.
 
-    `palette` is the picture to embed and `cell_uvs` maps the mesh's cell names into it.
+    `palette` is the picture to embed and `cell_uvs` maps the mesh's cell names into it. `far` is a coarser mesh of
+    the same figure, for when it is small on screen; it goes in a node of the figure's name and ".far".
     """
     document = _Document()
     node_of = {joint.name: index for index, joint in enumerate(joints)}
@@ -176,19 +177,24 @@ def write_skinned(path, mesh, joints, clips, palette, cell_uvs):
     skin = document.add(
         "skins", {"joints": list(node_of.values()), "inverseBindMatrices": document.accessor(inverse_binds)}
     )
-
-    first_only = np.tile([1, 0, 0, 0], (len(mesh), 3, 1))
-    corners = {
-        "POSITION": (mesh.points * _MIRROR, "float32"),
-        "NORMAL": (mesh.normals * _MIRROR, "float32"),
-        "TEXCOORD_0": (np.array([[cell_uvs[cell]] * 3 for cell in mesh.cells]), "float32"),
-        "JOINTS_0": (np.vectorize(node_of.__getitem__)(mesh.joints)[..., None] * first_only, "uint8"),
-        "WEIGHTS_0": (first_only, "float32"),
-    }
     name = Path(path).stem
-    index, count = document.mesh(name, corners, document.material(Part(mesh, name, palette), (_NEAREST, _NEAREST)))
-    figure = document.add("nodes", {"name": name, "mesh": index, "skin": skin})
+    material = document.material(Part(mesh, name, palette), (_NEAREST, _NEAREST))
+
+    def add_figure(node_name, shape):
+        first_only = np.tile([1, 0, 0, 0], (len(shape), 3, 1))
+        corners = {
+            "POSITION": (shape.points * _MIRROR, "float32"),
+            "NORMAL": (shape.normals * _MIRROR, "float32"),
+            "TEXCOORD_0": (np.array([[cell_uvs[cell]] * 3 for cell in shape.cells]), "float32"),
+            "JOINTS_0": (np.vectorize(node_of.__getitem__)(shape.joints)[..., None] * first_only, "uint8"),
+            "WEIGHTS_0": (first_only, "float32"),
+        }
+        index, count = document.mesh(node_name, corners, material)
+        return document.add("nodes", {"name": node_name, "mesh": index, "skin": skin}), count
+
+    figure, count = add_figure(name, mesh)
+    roots = [0, figure] + ([add_figure(f"{name}.far", far)[0]] if far is not None else [])
     for clip in clips:
         document.animation(clip, node_of)
-    document.save(path, [0, figure])
+    document.save(path, roots)
     return count

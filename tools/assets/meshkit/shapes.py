@@ -2,6 +2,7 @@
 
 import numpy as np
 
+from . import detail
 from .mesh import Mesh, merge, unit
 
 WHITE = "#FFFFFF"
@@ -67,6 +68,7 @@ def lathe(profile, sides=8, paint=WHITE, caps=(True, True), arc=None):
 
     `arc` = (from, to) in degrees from +z towards +x makes an open part of the shell.
     """
+    sides = detail.sides(sides)
     angles = np.radians(np.linspace(*arc, sides + 1) if arc else (np.arange(sides) + 0.5) * 360 / sides)
     rings = [np.column_stack([r * np.sin(angles), np.full(len(angles), y), r * np.cos(angles)]) for r, y in profile]
     return loft(rings, paint, caps, closed=arc is None)
@@ -83,7 +85,7 @@ def cone(radius, height, sides=8, paint=WHITE, base=True):
 
 def sphere(radius, sides=8, bands=5, paint=WHITE):
     """Centred on the origin."""
-    angles = np.linspace(0, np.pi, bands + 1)
+    angles = np.linspace(0, np.pi, detail.sides(bands) + 1)
     return lathe([(round(radius * np.sin(a), 12), -radius * np.cos(a)) for a in angles], sides, paint)
 
 
@@ -115,6 +117,7 @@ def tube(path, radius, sides=5, paint=WHITE, caps=(True, True), across=(1, 0, 0)
     """
     path = np.asarray(path, dtype=float)
     radii = [radius] * len(path) if np.isscalar(radius) else radius
+    sides = detail.sides(sides)
     steps = unit(np.diff(path, axis=0))
     tangents = unit(np.vstack([steps[:1], steps[:-1] + steps[1:], steps[-1:]]))
     angles = (np.arange(sides) + 0.5) * 2 * np.pi / sides
