@@ -64,8 +64,8 @@ inline Pixel Premultiply(const Color& color, bool additive = false) {
 class DrawList {
 public:
     static constexpr int kShadowOrder = -1;
-    // A figure whose box at rest is shorter than this on screen is drawn with its coarse mesh, if it has one. The board's
-    // soldiers and a battle seen whole are below it, a close look at a hero is not.
+    // A figure whose box at rest is shorter than this on screen is drawn with its coarse mesh, if it has one. The
+    // board's soldiers and a battle seen whole are below it, a close look at a hero is not.
     static constexpr float kFarFigurePixels = 64;
 
     struct Instance {
