@@ -121,13 +121,13 @@ std::vector<Mat4> Stage::UnitBoxes() const {
 
 std::vector<Mat4> Stage::FigureBoxes(std::size_t count) const {
     std::vector<Mat4> found;
-    const View view = View::Through(*Camera::Main());
+    DrawList view;
+    view.Reset(View::Through(*Camera::Main()));
     for (const Drawable* drawable : Drawable::Active()) {
         const auto* renderer = dynamic_cast<const ModelRenderer*>(drawable);
         if (!renderer || !renderer->model || !renderer->GetModel().IsFigure() || !drawable->IsInWorld()) continue;
         const Mat4 box = BoxOf(*renderer);
-        const Vec4 center = view.viewProjection * box[3];
-        if (center.w > 0 && glm::all(glm::lessThan(glm::abs(Vec2{center} / center.w), Vec2{1}))) found.push_back(box);
+        if (view.Sees(Vec3{box[3]}, 0)) found.push_back(box);
     }
     if (found.empty()) throw std::runtime_error("no figure is in view");
     std::vector<Mat4> boxes;
