@@ -67,6 +67,8 @@ SHAPES = {
     "pair": [". . . . . . .", ". . Sh . Sh . ."],
     "line3": [". . . Ar . . .", ". . Sh Sh Sh . ."],
     "wall": [". . Ar . Ar . .", ". Sh Sh Sh Sh Sh ."],
+    # The first enemy hero, in the tutorial: he alone is worth far more than his power figure.
+    "escort": [". . . H . . .", ". . Sh Sh Sh . ."],
     "guard": [". . Ar H Ar . .", ". . Sh Sh+ Sh . ."],
     "wall_volley": [". Ar Ar . Ar Ar .", ". . Sh+ Sh+ Sh+ . ."],
     "bastion": [". . Ar . Ar . .", ". Ar . H . Ar .", "Sh Sh Sh+ Sh+ Sh+ Sh Sh"],
@@ -86,7 +88,7 @@ SHAPES = {
 # What each level shows: one shape per wave. Kinds and heroes come in as the player is about to meet them. Until
 # the player has swords, no wave brings more than a pair of horsemen, which only swords counter.
 PLAN = {
-    1: ["pair"], 2: ["line3"], 3: ["wall"], 4: ["guard"], 5: ["line3", "wall_volley"], 6: ["wings"],
+    1: ["pair"], 2: ["line3"], 3: ["wall"], 4: ["escort"], 5: ["line3", "wall_volley"], 6: ["wings"],
     7: ["guard"], 8: ["wall", "wings"], 9: ["bastion"], 10: ["wall_volley", "wings"], 11: ["screen"],
     12: ["wings", "bastion"], 13: ["screen"], 14: ["wedge"], 15: ["wings", "deep"], 16: ["bastion"],
     17: ["wedge"], 18: ["wall", "deep"], 19: ["screen"], 20: ["wings", "bastion"], 21: ["deep"],
