@@ -17,7 +17,7 @@ def coarse():
 
 
 def sides(count):
-    """The sides that a ring of `count` gets: about three fifths of them when coarse, but not fewer than three."""
+    """The sides that a ring of `count` gets: about seven tenths of them when coarse, but not fewer than three."""
     return min(count, max(3, round(count * 0.7))) if _coarse else count
 
 
