@@ -19,17 +19,17 @@ LAST_LEVEL = 49
 
 # The power of a level's strongest wave, at a few levels; the curve between them is geometric.
 ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), (13, 2500), (14, 3400),
-           (20, 4000), (25, 4600), (30, 5300), (40, 7300), (LAST_LEVEL, None)]
+           (20, 4400), (25, 5000), (30, 5300), (40, 7300), (LAST_LEVEL, None)]
 # From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
 GENERATED_SPLIT_FROM = 44
 
 # Levels that stand above the curve, by this factor: a test of the army before a new kind comes.
-HARDER = {23: 1.15}
+HARDER = {13: 1.15, 14: 1.3, 19: 1.15, 23: 1.3}
 
 # When the enemy first shows a kind: shortly before the player may recruit it.
 KIND_FROM = {"Sh": 1, "Ar": 2, "Ca": 6, "Sw": 22, "St": 37}
 # When the enemy first fields a hero: a level or two before the player may have him.
-HERO_FROM = [4, 9, 13, 17, 21, 27, 32, 36, 42, 47]
+HERO_FROM = [5, 9, 13, 17, 21, 27, 32, 36, 42, 47]
 
 
 def generated_power(level):
@@ -88,7 +88,7 @@ SHAPES = {
 # What each level shows: one shape per wave. Kinds and heroes come in as the player is about to meet them. Until
 # the player has swords, no wave brings more than a pair of horsemen, which only swords counter.
 PLAN = {
-    1: ["pair"], 2: ["line3"], 3: ["wall"], 4: ["escort"], 5: ["line3", "wall_volley"], 6: ["wings"],
+    1: ["pair"], 2: ["line3"], 3: ["wall"], 4: ["line3"], 5: ["escort", "wall_volley"], 6: ["wings"],
     7: ["guard"], 8: ["wall", "wings"], 9: ["bastion"], 10: ["wall_volley", "wings"], 11: ["screen"],
     12: ["wings", "bastion"], 13: ["screen"], 14: ["wedge"], 15: ["wings", "deep"], 16: ["bastion"],
     17: ["wedge"], 18: ["wall", "deep"], 19: ["screen"], 20: ["wings", "bastion"], 21: ["deep"],
