@@ -23,7 +23,8 @@ ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), 
 # From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
 GENERATED_SPLIT_FROM = 44
 
-# Levels that stand above the curve, by this factor: a test of the army before a new kind comes.
+# Levels that stand above the curve, by this factor, as tests of the army. Levels 13 and 14 stop a player who has
+# stopped building after the tutorial; 19 and 23 come before swords do.
 HARDER = {13: 1.15, 14: 1.3, 19: 1.15, 23: 1.3}
 
 # When the enemy first shows a kind: shortly before the player may recruit it.
