@@ -120,8 +120,7 @@ TEST_F(ProgramTest, TheRealWindowTakesARealPointerAndSavesWhenClosed) {
     Quit();
     // The game below runs on the real clock, and the save's stopped at the test's date: the coins earned while away
     // would be offered in a window over the button, a moment after the start or at the window's first focus.
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    PlantSave({{"OfflineTime", std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count())}});
+    PlantSave({{"OfflineTime", std::to_string(SystemClock().UnixMicroseconds() / 1'000'000)}});
 
     // The screen is as large as the window, so that a point of one is the same point of the other.
     Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp"}, folder / "xvfb.txt");
