@@ -25,7 +25,7 @@ GENERATED_SPLIT_FROM = 44
 
 # Levels that stand above the curve, by this factor, as tests of the army. Levels 13 and 14 stop a player who has
 # stopped building after the tutorial; 19 and 23 come before swords do.
-HARDER = {13: 1.15, 14: 1.3, 19: 1.15, 23: 1.3}
+HARDER = {13: 1.15, 14: 1.2, 19: 1.15, 23: 1.2}
 
 # When the enemy first shows a kind: shortly before the player may recruit it.
 KIND_FROM = {"Sh": 1, "Ar": 2, "Ca": 6, "Sw": 22, "St": 37}
