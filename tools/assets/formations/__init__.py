@@ -25,7 +25,10 @@ GENERATED_SPLIT_FROM = 44
 
 # Levels that stand above the curve, by this factor, as tests of the army. Levels 13 and 14 stop a player who has
 # stopped building after the tutorial; 19 and 23 come before swords do.
-HARDER = {13: 1.15, 14: 1.2, 19: 1.15, 23: 1.2}
+HARDER = {13: 1.15, 14: 1.3, 19: 1.15, 23: 1.2}
+# The highest level an enemy hero may reach at a level, where his shields and horsemen should be the test rather than
+# he: at 14 a player's own heroes stand at level 4 or 5.
+HERO_AT_MOST = {14: 5}
 
 # When the enemy first shows a kind: shortly before the player may recruit it.
 KIND_FROM = {"Sh": 1, "Ar": 2, "Ca": 6, "Sw": 22, "St": 37}
@@ -138,15 +141,18 @@ def build_wave(level, shape, goal, hero):
     def power(levels):
         return sum(cell_power(cell[2], levels[key]) for key in order for cell in groups[key])
 
+    def highest(key):
+        return HERO_AT_MOST.get(level, 10) if groups[key][0][2].startswith("H") else 10
+
     levels = {key: 1 + (1 if groups[key][0][3] else 0) for key in order}
     # Raise everyone while a whole step stays below the goal, then one group at a time.
     while True:
-        raised = {key: min(10, lv + 1) for key, lv in levels.items()}
+        raised = {key: min(highest(key), lv + 1) for key, lv in levels.items()}
         if raised == levels or power(raised) > goal:
             break
         levels = raised
     while power(levels) < goal:
-        candidates = [key for key in order if levels[key] < 10]
+        candidates = [key for key in order if levels[key] < highest(key)]
         if not candidates:
             break
         low = min(levels[key] - (1 if groups[key][0][3] else 0) for key in candidates)
