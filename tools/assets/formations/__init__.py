@@ -26,8 +26,8 @@ GENERATED_SPLIT_FROM = 44
 # Levels that stand above the curve, by this factor, as tests of the army. Levels 13 and 14 stop a player who has
 # stopped building after the tutorial; 19 and 23 come before swords do.
 HARDER = {13: 1.15, 14: 1.3, 19: 1.15, 23: 1.2}
-# The highest level an enemy hero may reach at a level, where his shields and horsemen should be the test rather than
-# he: at 14 a player's own heroes stand at level 4 or 5.
+# The highest level an enemy hero may reach on a level where his guard, not he, should be the test: at 14 the player's
+# own heroes stand at level 4 or 5.
 HERO_AT_MOST = {14: 5}
 
 # When the enemy first shows a kind: shortly before the player may recruit it.
