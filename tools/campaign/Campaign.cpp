@@ -39,14 +39,16 @@ LevelRecord Campaign::PlayLevel() {
     return record;
 }
 
-void Campaign::Start() {
+void Campaign::Start(int defeatsInARow) {
     sittingStart = clock.UnixMicroseconds();
     player = std::make_unique<Player>(options, clock);
-    commander = std::make_unique<Commander>(*player, style);
+    commander = std::make_unique<Commander>(*player, style, defeatsInARow);
 }
 
 void Campaign::ComeBackTomorrow() {
     const double played = SecondsToday();
+    // He comes back knowing that he lost the level he left, and calls his helpers at once.
+    const int defeatsInARow = commander->DefeatsInARow();
     commander.reset();
     player.reset();
     secondsOnEarlierDays += played;
@@ -54,7 +56,7 @@ void Campaign::ComeBackTomorrow() {
     ++day;
     // Or every day would be dealt the same cards.
     if (options.seed) *options.seed += 1000;
-    Start();
+    Start(defeatsInARow);
 }
 
 double Campaign::SecondsToday() const {

@@ -37,7 +37,7 @@ public:
     LevelRecord PlayLevel();
 
 private:
-    void Start();
+    void Start(int defeatsInARow = 0);
     void ComeBackTomorrow();
     double SecondsToday() const;
 

@@ -51,7 +51,8 @@ bool InFirstFight() {
 
 }  // namespace
 
-Commander::Commander(Player& player, PlayStyle style) : player(player), hand(player), pupil(player), style(style) {}
+Commander::Commander(Player& player, PlayStyle style, int defeatsInARow)
+    : player(player), hand(player), pupil(player), style(style), defeatsInARow(defeatsInARow) {}
 
 FightRecord Commander::PlayUntilFought() {
     record = {};

@@ -37,11 +37,14 @@ struct FightRecord {
 // changes it only by taps and drags. The game must not be restarted under him: make a new one for a new Player.
 class Commander {
 public:
-    Commander(Player& player, PlayStyle style);
+    // `defeatsInARow` carries over what he remembers of the level from an earlier sitting.
+    Commander(Player& player, PlayStyle style, int defeatsInARow = 0);
 
     // From wherever the game is, and whatever window is open, plays on until a fight has been fought and its result
     // taken. Throws std::runtime_error when he finds no way to.
     FightRecord PlayUntilFought();
+
+    int DefeatsInARow() const { return defeatsInARow; }
 
 private:
     // --- The round of a level (Commander.cpp) ---
