@@ -97,6 +97,18 @@ TEST_F(MergeBoardTest, ANewBestLevelOpensTheNextCellAndMovesTheClearAreaBack) {
     EXPECT_EQ(Board().clearGrid->Position().x, -9.375f);
 }
 
+// The game's own cell rows: the kinds that come last find room sooner than the horsemen.
+TEST_F(MergeBoardTest, SwordsOpenACellAtTheirSecondLevelWhereHorsemenDoNot) {
+    StartWith({{1, {Cavalry, 1}}, {2, {Cavalry, 1}}, {3, {Sword, 1}}, {6, {Sword, 1}}});
+    DragCell(1, 2);
+    ConfirmUnlocks();
+    EXPECT_EQ(Data().GridOpenNumTotal(), 6);
+    DragCell(3, 6);
+    ConfirmUnlocks();
+    EXPECT_EQ(Data().GridOpenNumTotal(), 7);
+    EXPECT_TRUE(Board().gridList_Player[11].gridObj->IsActive());
+}
+
 TEST_F(MergeBoardTest, TheClearAreaTakesNeitherAHeroNorTheLastSoldiers) {
     StartWith({{1, {Shield, 2}}, {2, {Hero1, 1}}, {8, {Archer, 3}}});
     const Units left{{1, {Shield, 2}}, {2, {Hero1, 1}}};
