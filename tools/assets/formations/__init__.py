@@ -29,6 +29,8 @@ HARDER = {13: 1.15, 14: 1.3, 19: 1.15, 23: 1.2}
 # The highest level an enemy hero may reach on a level where his guard, not he, should be the test: at 14 the player's
 # own heroes stand at level 4 or 5.
 HERO_AT_MOST = {14: 5}
+# The highest level of a cell, and of a hero.
+TOP_LEVEL = 10
 
 # When the enemy first shows a kind: shortly before the player may recruit it.
 KIND_FROM = {"Sh": 1, "Ar": 2, "Ca": 6, "Sw": 22, "St": 37}
@@ -142,7 +144,7 @@ def build_wave(level, shape, goal, hero):
         return sum(cell_power(cell[2], levels[key]) for key in order for cell in groups[key])
 
     def highest(key):
-        return HERO_AT_MOST.get(level, 10) if groups[key][0][2].startswith("H") else 10
+        return HERO_AT_MOST.get(level, TOP_LEVEL) if groups[key][0][2].startswith("H") else TOP_LEVEL
 
     levels = {key: 1 + (1 if groups[key][0][3] else 0) for key in order}
     # Raise everyone while a whole step stays below the goal, then one group at a time.
