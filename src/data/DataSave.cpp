@@ -4,6 +4,22 @@
 #include "engine/core/RunState.h"
 #include "engine/storage/PreferenceStore.h"
 
+namespace tarvek::DataSave {
+
+Batch::Batch() {
+    Provided<PreferenceStore>().BeginBatch();
+}
+
+Batch::~Batch() {
+    try {
+        Provided<PreferenceStore>().EndBatch();
+    } catch (const StorageError& failure) {
+        Log::Error("An action has not been saved: {}", failure.what());
+    }
+}
+
+}  // namespace tarvek::DataSave
+
 namespace tarvek::DataSave::detail {
 namespace {
 

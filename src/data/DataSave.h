@@ -46,6 +46,20 @@ inline constexpr auto kSameLength = [](auto& list, const auto& fallback) {
     list.resize(fallback.size());
 };
 
+// While one exists, every value saved, here or in any call below, waits to be stored in one commit with the others
+// when the outermost one ends. An action that saves several values is kept whole: a kill leaves all of it or none.
+//
+//     const DataSave::Batch batch;
+//     DataSave::SetDataCloud("Gem", gems);
+//     DataSave::SetDataCloud("ShopMessage", shop);
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+
 namespace detail {
 
 std::string Read(std::string_view name);
@@ -57,7 +71,7 @@ void LogFailures(std::string_view name, const std::function<void()>& work);
 
 }  // namespace detail
 
-// Stores `data` at once, and then hands it to `callback`.
+// Stores `data` at once, or at the end of the batch, and then hands it to `callback`.
 template <class T>
 void SetDataCloud(std::string_view dataname, const T& data, Callback<T> callback = {}) {
     detail::LogFailures(dataname, [&] {

@@ -38,6 +38,29 @@ TEST_F(SaveTest, AFailingCallbackIsLoggedAndTheValueStaysSaved) {
     EXPECT_EQ(Logged(Log::Level::Info, "broken callback"), 1);
 }
 
+TEST_F(SaveTest, ABatchStoresEverythingSavedUnderItInOneCommitWhenTheOuterOneEnds) {
+    const auto stored = [](const std::string& name) {
+        const auto& all = Provided<PreferenceStore>().All();
+        const auto entry = all.find("Tarvek" + name);
+        return entry == all.end() ? std::string("none") : entry->second;
+    };
+    {
+        const DataSave::Batch action;
+        DataSave::SetDataCloud("Gem", 5);
+        {
+            const DataSave::Batch inner;
+            DataSave::SetDataCloud("Chip", 7);
+        }
+        int loaded = 0;
+        DataSave::Load("Chip", loaded);
+        EXPECT_EQ(loaded, 7);
+        EXPECT_EQ(stored("Gem"), "none");
+        EXPECT_EQ(stored("Chip"), "none");
+    }
+    EXPECT_EQ(stored("Gem"), "5");
+    EXPECT_EQ(stored("Chip"), "7");
+}
+
 TEST_F(SaveTest, AFirstRunStoresTheDefaultsAndASecondReadsThemBackUnchanged) {
     Load();
     const std::string now = std::to_string(GameTime::TimeStamp());

@@ -39,20 +39,59 @@ TEST_F(StorageTest, AFileThatIsNoDatabaseIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(Logged("save.db.damaged"), 2);
 }
 
-TEST_F(StorageTest, AWriteThatFindsNoRoomFailsAndTheLastGoodValueStays) {
+TEST_F(StorageTest, AWriteThatFindsNoRoomStaysPendingAndGoesWithTheNextCommit) {
     {
         PreferenceStore store(folder / "save.db");
         store.Write("key", "good");
         {
             const FullDisk full;
-            EXPECT_THROW(store.Write("key", "lost"), StorageError);
+            EXPECT_THROW(store.Write("key", "new"), StorageError);
+            // Written again with the same value, it must not pass for stored.
+            EXPECT_THROW(store.Write("key", "new"), StorageError);
+            EXPECT_THROW(store.Flush(), StorageError);
         }
-        EXPECT_EQ(store.Read("key"), "good");
-        store.Write("later", "fine");
+        EXPECT_EQ(store.Read("key"), "new");
+        EXPECT_EQ(store.All().at("key"), "good");
+        EXPECT_TRUE(store.Pending());
+        store.Write("key", "new");
+        EXPECT_FALSE(store.Pending());
     }
     const PreferenceStore store(folder / "save.db");
-    EXPECT_EQ(store.Read("key"), "good");
-    EXPECT_EQ(store.Read("later"), "fine");
+    EXPECT_EQ(store.Read("key"), "new");
+}
+
+TEST_F(StorageTest, ABatchIsOneCommitAtTheEndOfTheOuterOneAndAllOrNothingOfIt) {
+    {
+        PreferenceStore store(folder / "save.db");
+        store.Write("coins", "100");
+        store.BeginBatch();
+        store.Write("coins", "40");
+        store.BeginBatch();
+        store.Write("goods", "bought");
+        store.EndBatch();
+        EXPECT_EQ(store.Read("goods"), "bought");
+        EXPECT_FALSE(store.All().contains("goods"));
+        EXPECT_EQ(store.All().at("coins"), "100");
+        {
+            const FullDisk full;
+            EXPECT_THROW(store.EndBatch(), StorageError);
+        }
+        EXPECT_EQ(store.All().at("coins"), "100");
+        EXPECT_FALSE(store.All().contains("goods"));
+    }
+    {
+        // What never reached storage is gone whole.
+        PreferenceStore store(folder / "save.db");
+        EXPECT_EQ(store.Read("coins"), "100");
+        EXPECT_EQ(store.Read("goods"), "");
+        store.BeginBatch();
+        store.Write("coins", "40");
+        store.Write("goods", "bought");
+        store.EndBatch();
+    }
+    const PreferenceStore store(folder / "save.db");
+    EXPECT_EQ(store.Read("coins"), "40");
+    EXPECT_EQ(store.Read("goods"), "bought");
 }
 
 struct Record {

@@ -75,6 +75,9 @@ struct PreferenceStore::Database {
                            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)",
                            nullptr, nullptr, nullptr));
         put = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        begin = Prepare("BEGIN IMMEDIATE");
+        commit = Prepare("COMMIT");
+        rollback = Prepare("ROLLBACK");
 
         std::map<std::string, std::string> entries;
         const Statement all = Prepare("SELECT key, value FROM prefs");
@@ -84,15 +87,33 @@ struct PreferenceStore::Database {
     }
 
     void Close() {
-        put.reset();
+        for (Statement* statement : {&put, &begin, &commit, &rollback}) statement->reset();
         connection.reset();
     }
 
-    void Put(const std::string& key, const std::string& value) const {
-        sqlite3_reset(put.get());
-        sqlite3_bind_text(put.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(put.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        Check(sqlite3_step(put.get()));
+    // All of them or none.
+    void Commit(const std::map<std::string, std::string>& entries) const {
+        Run(begin);
+        try {
+            for (const auto& [key, value] : entries) {
+                sqlite3_reset(put.get());
+                sqlite3_bind_text(put.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                sqlite3_bind_text(put.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+                Check(sqlite3_step(put.get()));
+            }
+            Run(commit);
+        } catch (const StorageError&) {
+            if (!sqlite3_get_autocommit(connection.get())) {
+                sqlite3_reset(rollback.get());
+                sqlite3_step(rollback.get());
+            }
+            throw;
+        }
+    }
+
+    void Run(const Statement& statement) const {
+        sqlite3_reset(statement.get());
+        Check(sqlite3_step(statement.get()));
     }
 
     Statement Prepare(const char* sql) const {
@@ -113,6 +134,9 @@ struct PreferenceStore::Database {
     FolderLock lock;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, &sqlite3_close};
     Statement put{nullptr, &sqlite3_finalize};
+    Statement begin{nullptr, &sqlite3_finalize};
+    Statement commit{nullptr, &sqlite3_finalize};
+    Statement rollback{nullptr, &sqlite3_finalize};
 };
 
 PreferenceStore::PreferenceStore(const fs::path& file) : database(std::make_unique<Database>(file)) {
@@ -128,14 +152,30 @@ PreferenceStore::PreferenceStore(const fs::path& file) : database(std::make_uniq
 PreferenceStore::~PreferenceStore() = default;
 
 std::string PreferenceStore::Read(const std::string& key) const {
+    if (const auto entry = pending.find(key); entry != pending.end()) return entry->second;
     const auto entry = values.find(key);
     return entry == values.end() ? "" : entry->second;
 }
 
 void PreferenceStore::Write(const std::string& key, const std::string& value) {
-    if (const auto entry = values.find(key); entry != values.end() && entry->second == value) return;
-    database->Put(key, value);
-    values[key] = value;
+    if (const auto entry = values.find(key); entry != values.end() && entry->second == value) {
+        pending.erase(key);
+    } else {
+        pending[key] = value;
+    }
+    Flush();
+}
+
+void PreferenceStore::Flush() {
+    if (batchDepth > 0 || pending.empty()) return;
+    database->Commit(pending);
+    for (auto& [key, value] : pending) values[key] = std::move(value);
+    pending.clear();
+}
+
+void PreferenceStore::EndBatch() {
+    if (batchDepth > 0) --batchDepth;
+    Flush();
 }
 
 }  // namespace engine

@@ -22,12 +22,26 @@ public:
     explicit PreferenceStore(const std::filesystem::path& file);
     ~PreferenceStore();
 
-    // Empty for a missing key.
+    // The latest value written, whether it has reached storage or not. Empty for a missing key.
     std::string Read(const std::string& key) const;
 
-    // One commit. When it does not reach storage this throws a StorageError, and the last good value stays.
+    // One commit, which also carries every value still pending; inside a batch, nothing until the batch ends. When
+    // the commit does not reach storage this throws a StorageError: storage keeps its last good values, and the new
+    // ones stay pending, to go with the next commit.
     void Write(const std::string& key, const std::string& value);
 
+    // Tries again to store what is pending, outside a batch. Throws a StorageError as Write does.
+    void Flush();
+
+    // Writes from the first BeginBatch to its matching EndBatch are one commit, made by the outer EndBatch, which
+    // throws as Write does. Batches nest; the inner ones only join the outer.
+    void BeginBatch() { ++batchDepth; }
+    void EndBatch();
+
+    // Whether some written value has not reached storage yet.
+    bool Pending() const { return !pending.empty(); }
+
+    // What storage holds.
     const std::map<std::string, std::string>& All() const { return values; }
 
 private:
@@ -35,6 +49,8 @@ private:
 
     std::unique_ptr<Database> database;
     std::map<std::string, std::string> values;
+    std::map<std::string, std::string> pending;
+    int batchDepth = 0;
 };
 
 }  // namespace engine
