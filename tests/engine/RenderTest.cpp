@@ -204,5 +204,19 @@ TEST_F(DrawTest, DrawCallsDoNotGrowWithTheCrowd) {
     EXPECT_NE(At({330, 150}), empty);
 }
 
+TEST_F(DrawTest, EachFigureInViewCountsItsTriangles) {
+    Draw();
+    const int none = renderer.Triangles();
+    Build(R"({"ModelRenderer": {"model": "units/Sword"}, "Animator": {}})");
+    RunFrames(1);
+    Draw();
+    const int one = renderer.Triangles() - none;
+    for (int i = 0; i < 3; ++i) Build(R"({"ModelRenderer": {"model": "units/Sword"}, "Animator": {}})");
+    RunFrames(1);
+    Draw();
+    EXPECT_GT(one, 100);
+    EXPECT_EQ(renderer.Triangles() - none, 4 * one);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,232 +1,291 @@
-// Plain GL on purpose: this measures the machine, so it must not go through the renderer that it is a yardstick for.
-
 #include "benchmark/BareDraw.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
+#include <array>
 #include <chrono>
-#include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
-#include <utility>
 #include <vector>
-
-#include <glm/gtc/type_ptr.hpp>
-
-#include "engine/input/Screen.h"
 
 namespace tarvek {
 namespace {
 
-using engine::Mat4;
-using engine::Vec3;
+constexpr GLsizei kWidth = 540;
+constexpr GLsizei kHeight = 960;
+constexpr GLsizei kSamples = 0;
+constexpr int kJoints = 8;
+constexpr GLsizei kJointColumns = 3 * kJoints;
+constexpr GLsizei kPoses = 64;
+constexpr int kWarmUpFrames = 5;
 
-// 15 sides and 11 bands, less the degenerate triangles at the poles: 300 triangles.
-constexpr int kSides = 15;
-constexpr int kBands = 11;
-
-constexpr const char* kModelVertex = R"(#version 300 es
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 boxX;
-layout(location = 2) in vec4 boxY;
-layout(location = 3) in vec4 boxZ;
-uniform mat4 viewProjection;
-out vec4 shade;
+// Joints from a texture, each figure on a grid of 24 columns.
+constexpr const char* kFigureVertex = R"(#version 300 es
+layout(location = 0) in vec4 p;
+uniform highp sampler2D B;
+out vec3 c;
 void main() {
-    mat3x4 box = mat3x4(boxX, boxY, boxZ);
-    gl_Position = viewProjection * vec4(vec4(position, 1.0) * box, 1.0);
-    shade = vec4(vec3(0.4, 0.5, 0.8) * (0.6 + 0.4 * position.y), 1.0);
+    int j = int(p.w) * 3, f = gl_InstanceID % 64;
+    vec4 q = vec4(p.xyz, 1);
+    vec3 s = vec3(dot(texelFetch(B, ivec2(j, f), 0), q), dot(texelFetch(B, ivec2(j + 1, f), 0), q),
+                  dot(texelFetch(B, ivec2(j + 2, f), 0), q));
+    s += vec3(float(gl_InstanceID % 24) * 1.2 - 14., float(gl_InstanceID / 24) * 1.3 - 20., 0);
+    c = p.xyz * .3 + .4;
+    gl_Position = vec4(s.x / 15., s.y / 26., s.z * .1, 1);
 })";
-constexpr const char* kModelFragment = R"(#version 300 es
+constexpr const char* kFigureFragment = R"(#version 300 es
 precision mediump float;
-in vec4 shade;
-out vec4 pixel;
-void main() { pixel = shade; })";
+in vec3 c;
+out vec4 o;
+void main() { o = vec4(c, 1); })";
+// One triangle over the whole screen, behind every figure.
 constexpr const char* kPassVertex = R"(#version 300 es
-out vec2 place;
+out vec2 u;
 void main() {
-    place = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+    u = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.;
+    gl_Position = vec4(u * 2. - 1., .9, 1);
 })";
 constexpr const char* kPassFragment = R"(#version 300 es
 precision mediump float;
-uniform sampler2D image;
-in vec2 place;
-out vec4 pixel;
-void main() { pixel = texture(image, place); })";
-
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) throw std::runtime_error("the yardstick's shader does not compile");
-    return shader;
-}
+in vec2 u;
+uniform sampler2D T;
+out vec4 o;
+void main() { o = texture(T, u) * (1. - dot(u - .5, u - .5)); })";
 
 GLuint Link(const char* vertex, const char* fragment) {
     const GLuint program = glCreateProgram();
-    const GLuint shaders[] = {Compile(GL_VERTEX_SHADER, vertex), Compile(GL_FRAGMENT_SHADER, fragment)};
-    for (const GLuint shader : shaders) glAttachShader(program, shader);
+    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertex}, {GL_FRAGMENT_SHADER, fragment}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        GLint compiled = 0;
+        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+        if (!compiled) throw std::runtime_error("the yardstick's shader does not compile");
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
     glLinkProgram(program);
-    for (const GLuint shader : shaders) glDeleteShader(shader);
     return program;
 }
 
-// A ball of radius 1 about the origin: corners, and three corner numbers a triangle, clockwise seen from outside.
-struct Ball {
-    std::vector<Vec3> corners;
+// The C library's rand() from its first seed, so that the boxes fall where they always have, whoever else draws
+// numbers from it in this process.
+class Numbers {
+public:
+    Numbers() {
+        std::array<std::uint32_t, 34> first{1};
+        for (std::size_t i = 1; i < 31; ++i)
+            first[i] = static_cast<std::uint32_t>(16807ULL * first[i - 1] % 2147483647);
+        for (std::size_t i = 31; i < 34; ++i) first[i] = first[i - 31];
+        state.assign(first.begin(), first.end());
+        for (int i = 34; i < 344; ++i) Step();
+    }
+
+    int Next() { return static_cast<int>(Step() >> 1); }
+
+private:
+    std::uint32_t Step() {
+        const std::size_t i = state.size();
+        return state.emplace_back(state[i - 31] + state[i - 3]);
+    }
+
+    std::vector<std::uint32_t> state;
+};
+
+// A figure: boxes of side 0.3 about random points of a space 1 wide, 2 high and 1 deep, each on one of the joints.
+// Four numbers a corner, the position and the joint.
+struct Figure {
+    std::vector<float> corners;
     std::vector<GLushort> triangles;
 
-    Ball() {
-        for (int band = 0; band <= kBands; ++band) {
-            for (int side = 0; side <= kSides; ++side) {
-                const float across = glm::two_pi<float>() * static_cast<float>(side) / kSides;
-                const float down = glm::pi<float>() * static_cast<float>(band) / kBands;
-                corners.emplace_back(std::sin(down) * std::sin(across), -std::cos(down),
-                                     std::sin(down) * std::cos(across));
-            }
-        }
-        const auto at = [](int side, int band) { return static_cast<GLushort>(band * (kSides + 1) + side); };
-        for (int band = 0; band < kBands; ++band) {
-            for (int side = 0; side < kSides; ++side) {
-                const GLushort a = at(side, band), b = at(side + 1, band), c = at(side + 1, band + 1),
-                               d = at(side, band + 1);
-                if (band > 0) triangles.insert(triangles.end(), {a, b, c});
-                if (band < kBands - 1) triangles.insert(triangles.end(), {a, c, d});
+    Figure() {
+        Numbers numbers;
+        const auto random = [&](int range) { return static_cast<float>(numbers.Next() % range) / 100.f; };
+        for (int box = 0; box < BareDraw::kBoxesPerFigure; ++box) {
+            const float x = random(100) - .5f;
+            const float y = random(200);
+            const float z = random(100) - .5f;
+            for (int face = 0; face < 6; ++face) {
+                const auto base = static_cast<GLushort>(corners.size() / 4);
+                const int axis = face / 2;
+                for (int corner = 0; corner < 4; ++corner) {
+                    float at[3];
+                    at[axis] = face % 2 ? 1 : -1;
+                    at[(axis + 1) % 3] = (corner & 1) ? 1 : -1;
+                    at[(axis + 2) % 3] = ((corner & 2) ? 1 : -1) * at[axis];
+                    corners.insert(corners.end(), {x + at[0] * .15f, y + at[1] * .15f, z + at[2] * .15f,
+                                                   static_cast<float>(box % kJoints)});
+                }
+                for (const int corner : {0, 1, 2, 2, 1, 3}) triangles.push_back(static_cast<GLushort>(base + corner));
             }
         }
     }
 };
 
-// A colour and depth picture the size of the screen, or a colour one only.
-struct Sheet {
-    GLuint framebuffer = 0;
-    GLuint color = 0;
-    GLuint depth = 0;
+// The renderer sets these once, when it starts, and relies on them after.
+struct KeptState {
+    GLint frontFace = 0;
+    GLint depthFunc = 0;
+    GLint activeTexture = 0;
+    GLint texture1 = 0;
+    GLboolean dither = GL_FALSE;
 
-    explicit Sheet(bool withDepth) {
-        const engine::Int2 size = engine::Screen::Size();
-        glGenTextures(1, &color);
-        glBindTexture(GL_TEXTURE_2D, color);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-        if (withDepth) {
-            glGenRenderbuffers(1, &depth);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-        }
+    static KeptState Read() {
+        KeptState state;
+        glGetIntegerv(GL_FRONT_FACE, &state.frontFace);
+        glGetIntegerv(GL_DEPTH_FUNC, &state.depthFunc);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &state.activeTexture);
+        glActiveTexture(GL_TEXTURE1);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.texture1);
+        state.dither = glIsEnabled(GL_DITHER);
+        return state;
     }
-    ~Sheet() {
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteTextures(1, &color);
-        glDeleteRenderbuffers(1, &depth);
+
+    void Restore() const {
+        glFrontFace(static_cast<GLenum>(frontFace));
+        glDepthFunc(static_cast<GLenum>(depthFunc));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture1));
+        glActiveTexture(static_cast<GLenum>(activeTexture));
+        dither ? glEnable(GL_DITHER) : glDisable(GL_DITHER);
     }
-    Sheet(const Sheet&) = delete;
-    Sheet& operator=(const Sheet&) = delete;
 };
 
 }  // namespace
 
 struct BareDraw::Objects {
-    Ball ball;
-    Mat4 viewProjection;
-    GLsizei count;
-    GLuint buffers[3] = {};
+    Figure figure;
+    GLuint framebuffers[2] = {};
+    GLuint renderbuffers[2] = {};
+    GLuint picture = 0;
     GLuint layout = 0;
-    GLuint empty = 0;
-    GLuint model = Link(kModelVertex, kModelFragment);
+    GLuint buffers[2] = {};
+    GLuint joints = 0;
+    GLuint figures = Link(kFigureVertex, kFigureFragment);
     GLuint pass = Link(kPassVertex, kPassFragment);
-    Sheet world{true};
-    Sheet between{false};
 
-    Objects(const Mat4& viewProjection, std::span<const Mat4> boxes)
-        : viewProjection(viewProjection), count(static_cast<GLsizei>(boxes.size())) {
-        std::vector<float> rows;
-        for (const Mat4& box : boxes) {
-            for (int row = 0; row < 3; ++row) {
-                for (int column = 0; column < 4; ++column) rows.push_back(box[column][row]);
-            }
+    Objects() {
+        glGenFramebuffers(2, framebuffers);
+        glGenRenderbuffers(2, renderbuffers);
+        glGenTextures(1, &picture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kWidth, kHeight);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[1]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]);
+        for (int i = 0; i < 2; ++i) {
+            glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[i]);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, i ? GL_DEPTH_COMPONENT24 : GL_RGBA8, kWidth,
+                                             kHeight);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, i ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      renderbuffers[i]);
         }
-        glGenBuffers(3, buffers);
+
         glGenVertexArrays(1, &layout);
-        glGenVertexArrays(1, &empty);
         glBindVertexArray(layout);
+        glGenBuffers(2, buffers);
         glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ball.corners.size() * sizeof(Vec3)), ball.corners.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(figure.corners.size() * sizeof(float)),
+                     figure.corners.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(figure.triangles.size() * sizeof(GLushort)),
+                     figure.triangles.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rows.size() * sizeof(float)), rows.data(),
-                     GL_STATIC_DRAW);
-        for (GLuint row = 0; row < 3; ++row) {
-            glEnableVertexAttribArray(1 + row);
-            glVertexAttribPointer(1 + row, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float),
-                                  reinterpret_cast<const void*>(std::size_t{row} * 4 * sizeof(float)));
-            glVertexAttribDivisor(1 + row, 1);
-        }
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ball.triangles.size() * sizeof(GLushort)),
-                     ball.triangles.data(), GL_STATIC_DRAW);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
         glBindVertexArray(0);
+
+        // Every joint stands still: its three rows are those of the identity.
+        std::vector<float> rows(std::size_t{kJointColumns} * kPoses * 4);
+        for (std::size_t i = 0; i < std::size_t{kJointColumns} * kPoses; ++i) rows[i * 4 + i % 3] = 1;
+        glGenTextures(1, &joints);
+        glBindTexture(GL_TEXTURE_2D, joints);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kJointColumns, kPoses, 0, GL_RGBA, GL_FLOAT, rows.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+        glUseProgram(figures);
+        glUniform1i(glGetUniformLocation(figures, "B"), 1);
+        glUseProgram(pass);
+        glUniform1i(glGetUniformLocation(pass, "T"), 0);
     }
 
     ~Objects() {
-        glDeleteProgram(model);
+        glDeleteProgram(figures);
         glDeleteProgram(pass);
         glDeleteVertexArrays(1, &layout);
-        glDeleteVertexArrays(1, &empty);
-        glDeleteBuffers(3, buffers);
+        glDeleteBuffers(2, buffers);
+        glDeleteTextures(1, &joints);
+        glDeleteTextures(1, &picture);
+        glDeleteRenderbuffers(2, renderbuffers);
+        glDeleteFramebuffers(2, framebuffers);
     }
     Objects(const Objects&) = delete;
     Objects& operator=(const Objects&) = delete;
 
-    void Draw() const {
-        const engine::Int2 size = engine::Screen::Size();
-        glBindFramebuffer(GL_FRAMEBUFFER, world.framebuffer);
-        glViewport(0, 0, size.x, size.y);
-        glClearColor(0.5f, 0.6f, 0.4f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_BLEND);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);
-        glUseProgram(model);
-        glUniformMatrix4fv(glGetUniformLocation(model, "viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    // The state that a fresh context has, and that the draw below relies on.
+    void SetState() const {
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 0);
+        glClearDepthf(1);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glFrontFace(GL_CCW);
+        glCullFace(GL_BACK);
+        glEnable(GL_DITHER);
+        for (const GLenum off : {GL_BLEND, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL, GL_STENCIL_TEST}) glDisable(off);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, joints);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, picture);
         glBindVertexArray(layout);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ball.triangles.size()), GL_UNSIGNED_SHORT, nullptr,
-                                count);
+        glEnable(GL_CULL_FACE);
+    }
 
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
+    void Draw() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]);
+        glEnable(GL_DEPTH_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glUseProgram(figures);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(figure.triangles.size()), GL_UNSIGNED_SHORT, nullptr,
+                                kFigures);
         glUseProgram(pass);
-        glBindVertexArray(empty);
-        for (const auto& [from, to] : {std::pair{world.color, between.framebuffer}, {between.color, GLuint{0}}}) {
-            glBindFramebuffer(GL_FRAMEBUFFER, to);
-            glBindTexture(GL_TEXTURE_2D, from);
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        }
-        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+        glBlitFramebuffer(0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_DEPTH_TEST);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
         glFinish();
+    }
+
+    // Setting and restoring the state lies outside the time: a program of its own would not need it.
+    double TimedFrame() const {
+        const KeptState kept = KeptState::Read();
+        SetState();
+        const auto start = std::chrono::steady_clock::now();
+        Draw();
+        const auto end = std::chrono::steady_clock::now();
+        glBindVertexArray(0);
+        kept.Restore();
+        return std::chrono::duration<double, std::milli>(end - start).count();
     }
 };
 
-BareDraw::BareDraw(const Mat4& viewProjection, std::span<const Mat4> boxes)
-    : objects(std::make_unique<Objects>(viewProjection, boxes)) {
-    objects->Draw();  // in which the shaders are compiled in earnest
+BareDraw::BareDraw() : objects(std::make_unique<Objects>()) {
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) objects->TimedFrame();
 }
 
 BareDraw::~BareDraw() = default;
 
 double BareDraw::Frame() {
-    const auto start = std::chrono::steady_clock::now();
-    objects->Draw();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return objects->TimedFrame();
 }
 
 }  // namespace tarvek

@@ -1,18 +1,25 @@
 #pragma once
 
 #include <memory>
-#include <span>
-
-#include "engine/core/Math.h"
 
 namespace tarvek {
 
-// The yardstick of the drawn budgets: one instanced model of 300 triangles in the given places (each a model's box
-// in the world), and then two full-screen passes, at the screen's size, in plain GL. It needs the game's GL context
-// to be current, and changes only state that the renderer sets before each use.
+// The yardstick of the drawn budgets: the least a battle frame can cost. 450 figures of 25 boxes (300 triangles),
+// skinned from a texture of joints, in one instanced draw into a picture with depth; a full-screen pass behind them;
+// a copy of that picture; and a full-screen pass that lays it on the window with a vignette. Then the window is
+// presented, and the drawing waited for.
+//
+// Plain GL on purpose, and always the same load wherever the game's figures stand: it measures the machine, so it
+// must not go through the renderer that it is a yardstick for. It needs the game's GL context to be current, and
+// leaves the state that the renderer keeps from frame to frame as it found it.
 class BareDraw {
 public:
-    BareDraw(const engine::Mat4& viewProjection, std::span<const engine::Mat4> boxes);
+    static constexpr int kFigures = 450;
+    static constexpr int kBoxesPerFigure = 25;
+    static constexpr int kTriangles = kFigures * kBoxesPerFigure * 12 + 2;
+    static constexpr int kDrawCalls = 3;
+
+    BareDraw();
     ~BareDraw();
     BareDraw(const BareDraw&) = delete;
     BareDraw& operator=(const BareDraw&) = delete;

@@ -8,10 +8,6 @@
 #include "data/DataManager.h"
 #include "data/DataSave.h"
 #include "engine/core/Json.h"
-#include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Model.h"
-#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -23,11 +19,6 @@ constexpr int kLevel = 9;
 constexpr float kStartMaskSeconds = 2;
 constexpr int kMostFramesToMelee = 3600;
 
-Mat4 BoxOf(const ModelRenderer& renderer) {
-    const engine::Bounds& bounds = renderer.GetModel().bounds;
-    return renderer.GetNode().DrawMatrix() * ComposeMatrix(bounds.Center(), kNoRotation, bounds.HalfSize());
-}
-
 // Both armies are the same: row by row from the front, with every kind in each row.
 MatrixDate CellOfArmy(int index, int cells) {
     if (index >= cells) return {.id = index};
@@ -36,7 +27,7 @@ MatrixDate CellOfArmy(int index, int cells) {
 
 }  // namespace
 
-Stage::Stage(int cells, bool drawn) : cells(cells) {
+Stage::Stage(int cells, bool drawn, int level) : cells(cells) {
     options.dataDir = std::filesystem::temp_directory_path() / ("tarvek-benchmark-" + std::to_string(getpid()));
     options.chinese = false;
     options.seed = 1;
@@ -58,7 +49,7 @@ Stage::Stage(int cells, bool drawn) : cells(cells) {
     const std::pair<const char*, std::string> saved[] = {
         {"TutorialFlow", "12"},
         {"HeroSkillAndReviveFlag", "[true,true,true,true]"},
-        {"SceneLevel", "40"},
+        {"SceneLevel", std::to_string(level)},
         {"GridOpenNum", std::to_string(kFullBoard)},
         {"RoleBuyMessage", ToJson(kinds)},
         {"HerosCardMessage", ToJson(heroes)},
@@ -108,32 +99,6 @@ Player& Stage::ReachMelee() {
 
 int Stage::LivingUnits() const {
     return static_cast<int>(FightControl::Instance()->rolesLive.size());
-}
-
-std::vector<Mat4> Stage::UnitBoxes() const {
-    std::vector<Mat4> boxes;
-    for (const Ref<Soldier>& soldier : FightControl::Instance()->rolesLive) {
-        const auto* renderer = soldier ? soldier->GetNode().FindInChildren<ModelRenderer>() : nullptr;
-        if (renderer && renderer->model) boxes.push_back(BoxOf(*renderer));
-    }
-    return boxes;
-}
-
-std::vector<Mat4> Stage::FigureBoxes(std::size_t count) const {
-    std::vector<Mat4> found;
-    DrawList view;
-    view.Reset(View::Through(*Camera::Main()));
-    for (const Drawable* drawable : Drawable::Active()) {
-        const auto* renderer = dynamic_cast<const ModelRenderer*>(drawable);
-        if (!renderer || !renderer->model || !renderer->GetModel().IsFigure() || !drawable->IsInWorld()) continue;
-        const Mat4 box = BoxOf(*renderer);
-        if (view.Sees(Vec3{box[3]}, 0)) found.push_back(box);
-    }
-    if (found.empty()) throw std::runtime_error("no figure is in view");
-    std::vector<Mat4> boxes;
-    boxes.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) boxes.push_back(found[i % found.size()]);
-    return boxes;
 }
 
 float Stage::Reload() {

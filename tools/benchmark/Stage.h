@@ -8,13 +8,17 @@
 
 namespace tarvek {
 
-// A game to measure: a player past the tutorial, with some cells of mixed level-9 soldiers, nine to a cell.
+// A game to measure: a player past the tutorial at some level, with some cells of mixed level-9 soldiers, nine to a
+// cell, and every kind known.
 class Stage {
 public:
     static constexpr int kFullBoard = 25;
+    static constexpr int kBattleLevel = 40;
+    // Late in the campaign, where the main screen has the most to draw.
+    static constexpr int kMainScreenLevel = 61;
 
     // Writes the save, in a folder of its own.
-    Stage(int cells, bool drawn);
+    Stage(int cells, bool drawn, int level = kBattleLevel);
     ~Stage();
 
     // Up to the first frame.
@@ -25,10 +29,6 @@ public:
     Player& ReachMelee();
 
     int LivingUnits() const;
-    // Each living soldier's model at rest as a box in the world, as a placement of the cube from -1 to 1.
-    std::vector<engine::Mat4> UnitBoxes() const;
-    // The same for each figure in view, as many times over as it takes to give `count`.
-    std::vector<engine::Mat4> FigureBoxes(std::size_t count) const;
 
     // Plays the frame in which the scene is loaded again, and answers its milliseconds.
     float Reload();

@@ -10,8 +10,10 @@
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "benchmark/BareDraw.h"
 #include "benchmark/Stage.h"
@@ -19,8 +21,6 @@
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 
 namespace tarvek {
 namespace {
@@ -35,6 +35,22 @@ struct Measurement {
     double milliseconds = 0;
     std::map<std::string, double> figures;
 };
+
+// A figure of a measurement and the most it may be; "ms" is the milliseconds.
+struct Limit {
+    const char* figure;
+    double most;
+};
+
+struct Result {
+    std::string name;
+    std::vector<Limit> limits;
+    Measurement measured;
+    bool failed = false;
+};
+
+// In the order run, for the closing lines.
+std::vector<Result> results;
 
 double ResidentMegabytes() {
     double pages = 0;
@@ -66,6 +82,7 @@ Measurement Frames(Player& player, bool drawn, const std::function<void()>& betw
     if (drawn) {
         const auto frames = static_cast<double>(stats.milliseconds.size());
         result.figures["draw_calls"] = stats.mostDrawCalls;
+        result.figures["triangles"] = stats.mostTriangles;
         result.figures["cpu_main_ms"] = threadTime / frames;
         result.figures["cpu_all_ms"] = processTime / frames;
     }
@@ -77,13 +94,13 @@ Measurement Battle(int cells, bool drawn) {
     return Frames(Stage(cells, drawn).ReachMelee(), drawn);
 }
 
-// Frames drawn beside the yardstick of the drawn budgets, with its models in the given places. A frame of each in
-// turn, so that both meet the same spells of other work on the machine. `to_bare` compares the two, and `reference_ms`
-// is what that comes to on the machine where the yardstick took 12.5 ms.
-Measurement BesideBareDraw(Player& player, std::span<const Mat4> boxes) {
+// Frames drawn beside the yardstick of the drawn budgets, in the same context: a frame of each in turn, so that both
+// meet the same spells of other work on the machine. `to_bare` compares the two, and `reference_ms` is what that comes
+// to on the machine where the yardstick took 12.5 ms.
+Measurement BesideBareDraw(Player& player) {
     constexpr double kReferenceBareMilliseconds = 12.5;
     const double before = ResidentMegabytes();
-    BareDraw bare(View::Through(*Camera::Main()).viewProjection, boxes);
+    BareDraw bare;
     const double yardstickMegabytes = ResidentMegabytes() - before;
     double bareTotal = 0;
     int bareFrames = 0;
@@ -98,19 +115,14 @@ Measurement BesideBareDraw(Player& player, std::span<const Mat4> boxes) {
     return result;
 }
 
-// The yardstick's models stand where the battle's soldiers do.
 Measurement DrawnBattle() {
     Stage stage(Stage::kFullBoard, true);
-    Player& player = stage.ReachMelee();
-    return BesideBareDraw(player, stage.UnitBoxes());
+    return BesideBareDraw(stage.ReachMelee());
 }
 
-// The yardstick's 450 models stand where the figures on screen do.
 Measurement MainScreen() {
-    constexpr std::size_t kYardstickModels = 450;
-    Stage stage(Stage::kFullBoard, true);
-    Player& player = stage.Settle();
-    return BesideBareDraw(player, stage.FigureBoxes(kYardstickModels));
+    Stage stage(Stage::kFullBoard, true, Stage::kMainScreenLevel);
+    return BesideBareDraw(stage.Settle());
 }
 
 // By the living unit, since a small army melts away sooner.
@@ -213,18 +225,60 @@ std::string MeasureApart(const std::function<Measurement()>& measure) {
     return report;
 }
 
-void Register(const char* name, const char* budget, std::function<Measurement()> measure) {
-    const auto run = [budget, measure = std::move(measure)](benchmark::State& state) {
+void Register(const char* name, const char* budget, std::vector<Limit> limits, std::function<Measurement()> measure) {
+    const auto run = [name, budget, limits = std::move(limits), measure = std::move(measure)](benchmark::State& state) {
+        Result& result = results.emplace_back(Result{name, limits, {}});
         for (auto _ : state) {
             std::istringstream report(MeasureApart(measure));
             double value = 0;
-            if (!(report >> value)) return state.SkipWithError("the measurement failed");
+            if (!(report >> value)) {
+                result.failed = true;
+                return state.SkipWithError("the measurement failed");
+            }
             state.SetIterationTime(value / 1000);
-            for (std::string figure; report >> figure >> value;) state.counters[figure] = value;
+            result.measured.milliseconds = value;
+            for (std::string figure; report >> figure >> value;) {
+                state.counters[figure] = value;
+                result.measured.figures[figure] = value;
+            }
         }
         state.SetLabel(std::string("| budget: ") + budget);
     };
     benchmark::RegisterBenchmark(name, run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+double FigureOf(const Measurement& measured, const std::string& figure) {
+    if (figure == "ms") return measured.milliseconds;
+    const auto found = measured.figures.find(figure);
+    return found == measured.figures.end() ? kInfinity : found->second;
+}
+
+// A line for each drawn stage, then one that says of every budget whether it was met.
+void PrintVerdicts() {
+    if (results.empty()) return;
+    for (const Result& result : results) {
+        const Measurement& measured = result.measured;
+        if (result.failed || !measured.figures.contains("to_bare")) continue;
+        std::printf("%s: %.2f times the bare draw (%.1f ms against %.1f ms), %.0f triangles, %.0f draw calls\n",
+                    result.name.c_str(), measured.figures.at("to_bare"), measured.milliseconds,
+                    measured.figures.at("bare_ms"), measured.figures.at("triangles"),
+                    measured.figures.at("draw_calls"));
+    }
+    std::string verdicts;
+    bool allMet = true;
+    for (const Result& result : results) {
+        std::string missed;
+        for (const Limit& limit : result.limits) {
+            const double value = FigureOf(result.measured, limit.figure);
+            if (result.failed || value > limit.most)
+                missed +=
+                    fmt::format("{}{} {:.3g} > {:g}", missed.empty() ? "" : ", ", limit.figure, value, limit.most);
+        }
+        allMet = allMet && missed.empty();
+        verdicts += fmt::format("{}{} {}", verdicts.empty() ? "" : "; ", result.name,
+                                missed.empty() ? "met" : "missed (" + missed + ")");
+    }
+    std::printf("Budgets %s: %s\n", allMet ? "all met" : "NOT all met", verdicts.c_str());
 }
 
 }  // namespace
@@ -232,18 +286,23 @@ void Register(const char* name, const char* budget, std::function<Measurement()>
 
 int main(int argc, char** argv) {
     using namespace tarvek;
-    Register("LargeBattle", "2 ms, p99 4 ms, 100 MB", [] { return Battle(Stage::kFullBoard, false); });
-    Register("UnitCost450To108", "ratio 1.5", UnitCost);
-    Register("LargeBattleDrawn", "twice the bare draw (to_bare 2), 80 draw calls, 350 MB", DrawnBattle);
-    Register("MainScreenDrawn", "16.7 ms (reference_ms, on the yardstick's machine)", MainScreen);
-    Register("FirstFrameDrawn", "1000 ms", FirstFrame);
-    Register("Reload", "100 ms, no growth", [] { return Reloads(false); });
-    Register("ReloadDrawn", "100 ms, no growth", [] { return Reloads(true); });
-    Register("IdleHour", "no growth", IdleHour);
-    Register("Assets", "25 MB", AssetSize);
+    // Growth under a megabyte is the allocator's noise.
+    constexpr double kNoGrowth = 1;
+    Register("LargeBattle", "2 ms, p99 4 ms, 100 MB", {{"ms", 2}, {"p99_ms", 4}, {"MB", 100}},
+             [] { return Battle(Stage::kFullBoard, false); });
+    Register("UnitCost450To108", "ratio 1.5", {{"ratio", 1.5}}, UnitCost);
+    Register("LargeBattleDrawn", "1.3 times the bare draw (to_bare), 80 draw calls, 350 MB",
+             {{"to_bare", 1.3}, {"draw_calls", 80}, {"MB", 350}}, DrawnBattle);
+    Register("MainScreenDrawn", "1.15 times the bare draw (to_bare)", {{"to_bare", 1.15}}, MainScreen);
+    Register("FirstFrameDrawn", "1000 ms", {{"ms", 1000}}, FirstFrame);
+    Register("Reload", "100 ms, no growth", {{"ms", 100}, {"growth_MB", kNoGrowth}}, [] { return Reloads(false); });
+    Register("ReloadDrawn", "100 ms, no growth", {{"ms", 100}, {"growth_MB", kNoGrowth}}, [] { return Reloads(true); });
+    Register("IdleHour", "no growth", {{"growth_MB", kNoGrowth}}, IdleHour);
+    Register("Assets", "25 MB", {{"MB", 25}}, AssetSize);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintVerdicts();
 }

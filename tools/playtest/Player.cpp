@@ -68,6 +68,7 @@ void Player::Frame() {
         const Renderer& renderer = run->Draw();
         renderer.Finish();
         stats.mostDrawCalls = std::max(stats.mostDrawCalls, renderer.DrawCalls());
+        stats.mostTriangles = std::max(stats.mostTriangles, renderer.Triangles());
     }
     stats.milliseconds.push_back(
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());

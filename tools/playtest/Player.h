@@ -25,6 +25,7 @@ public:
     struct FrameStats {
         std::vector<float> milliseconds;
         int mostDrawCalls = 0;
+        int mostTriangles = 0;
 
         float Mean() const;
         float Percentile99() const;

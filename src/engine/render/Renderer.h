@@ -25,6 +25,7 @@ public:
     void Finish() const;
     // In the last Draw.
     int DrawCalls() const;
+    int Triangles() const;
 
 private:
     class Backend;

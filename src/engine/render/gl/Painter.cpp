@@ -151,7 +151,8 @@ void Painter::PaintModels(const DrawList& list, bool transparent, const Illumina
         PointInstanceAttributes();
         glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instances.size()));
-        ++drawCalls;
+        ++counts.drawCalls;
+        counts.triangles += buffers.indexCount / 3 * static_cast<int>(batch.instances.size());
 
         unflushedIndices += buffers.indexCount * batch.instances.size();
         if (unflushedIndices >= kIndicesPerFlush) {
@@ -210,7 +211,8 @@ void Painter::PaintFlatRange(std::size_t firstIndex, std::size_t indexCount) {
     if (indexCount == 0) return;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
-    ++drawCalls;
+    ++counts.drawCalls;
+    counts.triangles += static_cast<int>(indexCount / 3);
 }
 
 void Painter::Finish(const Target& world, const PostProfile& profile) {
@@ -227,12 +229,13 @@ void Painter::Finish(const Target& world, const PostProfile& profile) {
     glBindTexture(GL_TEXTURE_2D, world.Color());
     glBindVertexArray(noLayout);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    ++drawCalls;
+    ++counts.drawCalls;
+    counts.triangles += 2;
 }
 
-int Painter::EndFrame() {
+Painter::Counts Painter::EndFrame() {
     resources.EndFrame();
-    return std::exchange(drawCalls, 0);
+    return std::exchange(counts, {});
 }
 
 }  // namespace engine::gl

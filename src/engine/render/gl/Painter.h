@@ -13,6 +13,11 @@ namespace engine::gl {
 // Makes the draw calls, into whichever framebuffer and viewport are set.
 class Painter {
 public:
+    struct Counts {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
     Painter();
 
     // Needs a cleared depth buffer, and a sorted list.
@@ -27,8 +32,8 @@ public:
     // Fills the viewport with the finished form of a picture of the world.
     void Finish(const Target& world, const PostProfile& profile);
 
-    // Answers the number of draw calls since the last time.
-    int EndFrame();
+    // Answers the draw calls and triangles since the last time.
+    Counts EndFrame();
 
 private:
     void LoadJoints(const std::vector<PackedMatrix>& joints);
@@ -50,7 +55,7 @@ private:
     Buffer instances;
     Texture jointTexture;
     GLsizei jointRows = 0;
-    int drawCalls = 0;
+    Counts counts;
 };
 
 }  // namespace engine::gl

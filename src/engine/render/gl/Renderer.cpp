@@ -87,10 +87,10 @@ public:
         glViewport(Screen::Origin().x, Screen::Origin().y, Screen::Width(), Screen::Height());
         if (camera) painter.Finish(worldTarget, PostVolume::Combined());
         DrawCanvas(canvas);
-        drawCalls = painter.EndFrame();
+        counts = painter.EndFrame();
     }
 
-    int drawCalls = 0;
+    gl::Painter::Counts counts;
 
 private:
     void GatherInsets(const Canvas& canvas, const Camera* camera) {
@@ -288,7 +288,11 @@ void Renderer::Finish() const {
 }
 
 int Renderer::DrawCalls() const {
-    return backend->drawCalls;
+    return backend->counts.drawCalls;
+}
+
+int Renderer::Triangles() const {
+    return backend->counts.triangles;
 }
 
 }  // namespace engine
