@@ -7,6 +7,7 @@
 #include "board/MatrixEnemyConfig.h"
 #include "data/Components.h"
 #include "data/GameCallbacks.h"
+#include "data/LanguageConfig.h"
 #include "devscenes/Components.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -32,6 +33,13 @@ std::vector<float> HeroSkillValues(const Prefab& prefab, int level) {
     return hero->GetHeroSkillValue(level);
 }
 
+// In the one-button message box, which waits for the player, since a timed message could pass unread.
+bool TellSaveFailed() {
+    if (!Scene::Find("UI Root/Toast/buttonwindow")) return false;
+    UIManager::ToastButtonWindow(Localized("Toast", "SaveFailed"));
+    return true;
+}
+
 }  // namespace
 
 void WireGame() {
@@ -46,6 +54,7 @@ void WireGame() {
 
     GameCallbacks& callbacks = GameCallbacks::Current();
     callbacks.toast.Set(Owner::None(), &UIManager::Toast);
+    callbacks.saveFailed.Set(Owner::None(), &TellSaveFailed);
     callbacks.enemyCells.Set(Owner::None(), &EnemyCells);
     callbacks.heroSkillValues.Set(Owner::None(), &HeroSkillValues);
 }

@@ -1,10 +1,43 @@
 #include "data/DataSave.h"
 
+#include "data/GameCallbacks.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace tarvek::DataSave {
+namespace {
+
+// From a commit that fails to the first commit after it that leaves nothing pending. The player is told once.
+struct Outage {
+    bool lasting = false;
+    bool told = false;
+};
+
+void Failed(std::string_view what, const StorageError& failure) {
+    Outage& outage = RunLocal<Outage>();
+    if (outage.lasting) {
+        Log::Info("{} has not been saved either: {}", what, failure.what());
+    } else {
+        Log::Error("{} has not been saved: {}", what, failure.what());
+    }
+    outage.lasting = true;
+    if (outage.told) return;
+    try {
+        outage.told = GameCallbacks::Current().saveFailed();
+    } catch (const std::exception& shown) {
+        Log::Info("The player could not be told that progress is not saved: {}", shown.what());
+    }
+}
+
+void Stored() {
+    Outage& outage = RunLocal<Outage>();
+    if (!outage.lasting || Provided<PreferenceStore>().Pending()) return;
+    outage = {};
+    Log::Info("Progress is saved again");
+}
+
+}  // namespace
 
 Batch::Batch() {
     Provided<PreferenceStore>().BeginBatch();
@@ -13,8 +46,9 @@ Batch::Batch() {
 Batch::~Batch() {
     try {
         Provided<PreferenceStore>().EndBatch();
+        Stored();
     } catch (const StorageError& failure) {
-        Log::Error("An action has not been saved: {}", failure.what());
+        Failed("An action", failure);
     }
 }
 
@@ -35,6 +69,7 @@ std::string Read(std::string_view name) {
 
 void Write(std::string_view name, const std::string& text) {
     Provided<PreferenceStore>().Write(KeyOf(name), text);
+    Stored();
 }
 
 bool Accept(std::string_view name, const JsonReport& report) {
@@ -52,7 +87,7 @@ void LogFailures(std::string_view name, const std::function<void()>& work) {
     try {
         work();
     } catch (const StorageError& failure) {
-        Log::Error("{} has not been saved: {}", name, failure.what());
+        Failed(name, failure);
     } catch (const std::exception& failure) {
         Log::Info("Saved value {}: {}", name, failure.what());
     }

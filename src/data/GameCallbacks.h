@@ -9,12 +9,14 @@
 
 namespace tarvek {
 
-// The three things this layer needs from the layers above it. The application sets them before the first scene.
+// The four things this layer needs from the layers above it. The application sets them before the first scene.
 struct GameCallbacks {
     static GameCallbacks& Current() { return RunLocal<GameCallbacks>(); }
 
     // Shows a timed message.
     Delegate<void(const std::string& text, float seconds)> toast;
+    // Tells the player that progress cannot be saved for now; false when there is nowhere to show it yet.
+    Delegate<bool()> saveFailed;
     // Every cell of every enemy wave of a level.
     Delegate<std::vector<MatrixDate>(int sceneLevel)> enemyCells;
     // The numbers in the skill text of the hero with this battle template.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/LanguageConfig.h"
 #include "engine/core/Random.h"
 #include "support/FullDisk.h"
 #include "support/PlayTest.h"
@@ -69,6 +70,40 @@ TEST_F(SaveFaultTest, AFullDiskIsLoggedAndLeavesTheEarlierSaveIntact) {
     StartAndSettle();
     player->Drag(player->CellAt(1), player->CellAt(2));
     EXPECT_NE(Saved("GridMessage"), board);
+}
+
+// The merge's board and every coin earned while the disk is full wait in the store, and go with the first coin save
+// that finds room. The player hears of it once an outage, in a box that stays until it is read.
+TEST_F(SaveFaultTest, AFullDiskIsToldOnceAndWhatWasDoneMeanwhileIsStoredWhenThereIsRoomAgain) {
+    PlantVeteran();
+    StartAndSettle();
+    const std::string board = Saved("GridMessage");
+    const std::string message = Localized("Toast", "SaveFailed");
+    const std::string box = "UI Root/Toast/buttonwindow/Confirm_Button";
+    {
+        const FullDisk full;
+        player->Drag(player->CellAt(1), player->CellAt(2));
+        Wait(0.5f);
+        EXPECT_TRUE(Shows(message));
+        Tap(box);
+        Wait(6);
+        EXPECT_FALSE(Shows(message));
+    }
+    Wait(2.5f);
+    const std::string coins = Saved("Coin");
+    const std::string merged = Saved("GridMessage");
+    EXPECT_NE(merged, board);
+    Quit();
+    EXPECT_EQ(Saved("GridMessage"), merged);
+    EXPECT_GE(std::stoll(Saved("Coin")), std::stoll(coins));
+
+    StartAndSettle();
+    {
+        const FullDisk full;
+        Wait(6);
+        EXPECT_TRUE(Shows(message)) << "a second outage is told too";
+        Tap(box);
+    }
 }
 
 }  // namespace
