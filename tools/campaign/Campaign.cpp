@@ -9,6 +9,8 @@ namespace {
 constexpr double kSittingSeconds = 45 * 60;
 constexpr double kDaySeconds = 24 * 3600;
 constexpr std::size_t kMostTries = 15;
+// The player who never rearranges his rows was seen to try a level 31 times before he gave up.
+constexpr std::size_t kMostTriesWithoutRearranging = 40;
 
 }  // namespace
 
@@ -19,7 +21,8 @@ Campaign::Campaign(const Options& options, SimulatedClock& clock, PlayStyle styl
 
 LevelRecord Campaign::PlayLevel() {
     LevelRecord record{.level = DataManager::Instance()->SceneLevel()};
-    while (record.fights.empty() || (!record.Won() && record.fights.size() < kMostTries)) {
+    const std::size_t mostTries = style == PlayStyle::NeverRearranges ? kMostTriesWithoutRearranging : kMostTries;
+    while (record.fights.empty() || (!record.Won() && record.fights.size() < mostTries)) {
         if (style == PlayStyle::Videos && SecondsToday() > kSittingSeconds) ComeBackTomorrow();
         const FightRecord fight = commander->PlayUntilFought();
         if (fight.level == record.level) record.fights.push_back(fight);

@@ -13,6 +13,7 @@
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "playtest/Player.h"
 #include "tutorial/TutorialControl.h"
 
@@ -145,6 +146,9 @@ void Commander::TakeResult() {
     constexpr const char* kTryAgain = "UI Root/GameEndWindow/Lose/Restart_Button";
     if (!Hand::CanTap(kNextLevel) && !Hand::CanTap(kTryAgain)) return;
     hand.Wait(kReadSeconds);
+    if (Hand::CanTap(kTryAgain)) {
+        record.defeatTip = Scene::Get("UI Root/GameEndWindow/Lose").Get<Label>("Tips/label").Text();
+    }
     if (WatchesVideos()) hand.Watch("UI Root/GameEndWindow/Win/MoreReward_Button");
     if (!hand.Tap(kNextLevel)) hand.Tap(kTryAgain);
 }

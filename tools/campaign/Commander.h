@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "campaign/Hand.h"
@@ -14,6 +15,9 @@ enum class PlayStyle {
     Videos,
     // Plays like NoVideos until the tutorial is over, and never recruits or merges again.
     NeverRecruits,
+    // Plays like NoVideos, but never moves a unit to another row: a unit stays where it came in or was merged. When
+    // the board is full and nothing merges, he dismisses his weakest unit for the next card.
+    NeverRearranges,
 };
 
 struct FightRecord {
@@ -31,6 +35,8 @@ struct FightRecord {
     int cellsCleared = 0;
     float secondsWaited = 0;
     std::vector<MatrixDate> army;
+    // What the result window advised after a defeat.
+    std::string defeatTip;
 };
 
 // A simulated player who plays sensibly and at a person's pace. He reads the game's state to make up his mind, but
@@ -71,6 +77,8 @@ private:
     bool Recruit();
     void WaitForIncome();
     void Arrange();
+    // The cell he empties to make room.
+    int CellToGiveUp() const;
 
     bool WatchesVideos() const { return style == PlayStyle::Videos; }
     bool Recruits() const;

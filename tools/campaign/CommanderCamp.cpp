@@ -85,7 +85,7 @@ void Commander::TendHeroes() {
         if (IsFielded(hero)) continue;
         if (Board().PlayerGridRemain(true) == 0) {
             Settle();
-            hand.DragToClearArea(Judgement::SpareCell());
+            hand.DragToClearArea(CellToGiveUp());
         }
         if (SelectHero(hero)) hand.Tap(kHeroControl);
     }
@@ -142,7 +142,7 @@ bool Commander::Shop() {
 bool Commander::Recruit() {
     if (Judgement::CardPrice() > Judgement::Spare(MoneyType::Coin)) return false;
     if (Board().PlayerGridRemain(true) == 0) {
-        const int spare = Judgement::SpareCell();
+        const int spare = CellToGiveUp();
         // A finished board has nothing to give up for a card.
         if (Board().gridList_Player[spare].level >= RolesConfig::Instance().MaxLevel() - 1) return false;
         hand.DragToClearArea(spare);
@@ -170,11 +170,16 @@ void Commander::WaitForIncome() {
 }
 
 void Commander::Arrange() {
+    if (style == PlayStyle::NeverRearranges) return;
     for (int left = Board().playerGridActiveNum; left > 0; --left) {
         const std::optional<Int2> exchange = Judgement::BestExchange();
         if (!exchange) return;
         hand.DragCell(exchange->x, exchange->y);
     }
+}
+
+int Commander::CellToGiveUp() const {
+    return style == PlayStyle::NeverRearranges ? Judgement::WeakestCell() : Judgement::SpareCell();
 }
 
 }  // namespace tarvek

@@ -109,6 +109,16 @@ int SpareCell() {
     return std::ranges::min(cells, {}, worth)->id;
 }
 
+int WeakestCell() {
+    auto cells = OpenCells();
+    std::erase_if(cells, [](const GridMessage* cell) { return !IsSoldier(*cell); });
+    return std::ranges::min(cells, {},
+                            [](const GridMessage* cell) {
+                                return RolesConfig::Instance().GetRolePower(cell->type, cell->level, false);
+                            })
+        ->id;
+}
+
 std::optional<Int2> BestExchange() {
     const auto cells = OpenCells();
     const int width = Board().size.x;

@@ -13,6 +13,8 @@ namespace tarvek::Judgement {
 std::optional<Int2> BestMerge();
 // The soldier cell that would be missed least.
 int SpareCell();
+// The soldier cell of the least power, as a player sees it who does not weigh what a cell will become.
+int WeakestCell();
 // An exchange that brings shields forward and shooters back; nothing when the army stands in order.
 std::optional<Int2> BestExchange();
 

@@ -21,8 +21,10 @@ namespace {
 // Inside the evening period of the bounty.
 constexpr const char* kFirstEvening = "2026-01-05T19:00:00";
 
-const std::map<std::string, PlayStyle> kStyles = {
-    {"no-videos", PlayStyle::NoVideos}, {"videos", PlayStyle::Videos}, {"never-recruits", PlayStyle::NeverRecruits}};
+const std::map<std::string, PlayStyle> kStyles = {{"no-videos", PlayStyle::NoVideos},
+                                                  {"videos", PlayStyle::Videos},
+                                                  {"never-recruits", PlayStyle::NeverRecruits},
+                                                  {"never-rearranges", PlayStyle::NeverRearranges}};
 
 // In the notation of the formation tables.
 std::string ArmyText(std::vector<MatrixDate> army) {
@@ -40,27 +42,35 @@ template <class... Columns>
 void PrintLine(const Columns&... columns) {
     fmt::print(
         "{:>5} {:>3} {:>7} {:>8} {:>5} {:>3} {:>5} {:>7} {:>6} {:>6} {:>6} {:>6} {:>10} {:>8} {:>10} {:>4} {:>5}  "
-        "{:<14} {}\n",
+        "{:<14} {:<8} {}\n",
         columns...);
     std::fflush(stdout);
 }
 
-void PrintLevel(const LevelRecord& record) {
+// The defeat tips of a run, in the order in which they were first shown.
+using Tips = std::vector<std::string>;
+
+void PrintLevel(const LevelRecord& record, Tips& tips) {
     int cards = 0, cleared = 0;
     float waited = 0;
     std::vector<std::string> waves;
+    std::vector<std::size_t> tipNumbers;
     for (const FightRecord& fight : record.fights) {
         cards += fight.cardsBought;
         cleared += fight.cellsCleared;
         waited += fight.secondsWaited;
         waves.push_back(fmt::format("{:.0f}", fmt::join(fight.waveSeconds, "+")));
+        if (fight.won) continue;
+        auto tip = std::ranges::find(tips, fight.defeatTip);
+        if (tip == tips.end()) tip = tips.insert(tip, fight.defeatTip);
+        tipNumbers.push_back(tip - tips.begin() + 1);
     }
     const FightRecord& last = record.fights.back();
     PrintLine(record.level, record.day, fmt::format("{:.1f}", record.secondsPlayed / 60),
               record.tutorialFinished ? "done" : "on", record.fights.size(), last.won ? "yes" : "no", cards, cleared,
               RoundToInt(waited), last.playerPower, last.enemyPower, last.powerLeft, record.coins, record.coinsPerTick,
               record.cardPrice, record.gems, record.chips, fmt::format("{}", fmt::join(waves, ",")),
-              ArmyText(last.army));
+              tipNumbers.empty() ? "-" : fmt::format("{}", fmt::join(tipNumbers, ",")), ArmyText(last.army));
 }
 
 void Play(const Options& options, PlayStyle style, int lastLevel) {
@@ -68,12 +78,19 @@ void Play(const Options& options, PlayStyle style, int lastLevel) {
     SimulatedClock clock = SimulatedClock::AtLocalTime(kFirstEvening);
     Campaign campaign(options, clock, style);
     PrintLine("level", "day", "minutes", "tutorial", "tries", "won", "cards", "cleared", "waited", "power", "enemy",
-              "left", "coins", "income", "card", "gems", "chips", "waves", "army");
+              "left", "coins", "income", "card", "gems", "chips", "waves", "tips", "army");
+    Tips tips;
     for (bool goOn = true; goOn;) {
         const LevelRecord record = campaign.PlayLevel();
-        PrintLevel(record);
+        PrintLevel(record, tips);
         for (const std::string& fault : Diagnostics::Current().faults) throw std::runtime_error(fault);
         goOn = record.Won() && record.level < lastLevel;
+    }
+    fmt::print("\n");
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        std::string tip = tips[i];
+        std::ranges::replace(tip, '\n', ' ');
+        fmt::print("tip {}: {}\n", i + 1, tip);
     }
 }
 
