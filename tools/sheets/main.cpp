@@ -1,0 +1,325 @@
+// Lays out contact sheets of what a player must read at a glance, for judging by eye: each hero's skill over a full
+// melee, cast by either side, at three moments after the launch; and the board during a coin speed-up, with its income
+// tips rising and the hand that points at a merge. The same build gives the same pictures.
+//
+//   build/sheets OUT              every sheet
+//   build/sheets OUT skills 4 6   the skills of Hero4 and Hero6 only
+//   build/sheets OUT board
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "battle/FightControl.h"
+#include "battle/Hero.h"
+#include "battle/HeroMessageLink.h"
+#include "board/GameControl.h"
+#include "board/MatrixMaker.h"
+#include "data/DataManager.h"
+#include "data/DataSave.h"
+#include "engine/core/Json.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+#include "playtest/Player.h"
+
+namespace tarvek {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBoardSide = 5;
+constexpr int kCells = kBoardSide * kBoardSide;
+constexpr int kHeroes = 10;
+// Nine soldiers to a cell: with 24 cells a side, some 430 units meet.
+constexpr int kSoldierLevel = 9;
+constexpr int kHeroLevel = 5;
+// In the second rank, in the middle, where the melee closes around it.
+constexpr int kHeroCell = 7;
+constexpr float kStartMaskSeconds = 2;
+constexpr float kMeleeSeconds = 1.5f;
+constexpr int kMostFrames = 3600;
+constexpr std::array kMoments{0.3f, 1.0f, 2.0f};
+constexpr int kGutter = 6;
+const Pixel kGutterColor{24, 20, 18, 255};
+
+struct Frame {
+    std::string caption;
+    Image picture;
+};
+
+// Every soldier kind in each row, as the benchmark's armies are.
+MatrixDate SoldierCell(int index) {
+    return {static_cast<RoleType>((index + index / kBoardSide) % kBoardSide), kSoldierLevel, index};
+}
+
+RoleType HeroType(int number) {
+    return static_cast<RoleType>(static_cast<int>(RoleType::Hero1) + number - 1);
+}
+
+// A player past the tutorial who knows every kind and hero, so that no announcement covers the field.
+void WriteSave(const fs::path& folder, const std::vector<MatrixDate>& board,
+               std::vector<std::pair<std::string, std::string>> more) {
+    std::vector<DataManager::RoleBuyMessage> kinds;
+    for (int kind = 0; kind < kBoardSide; ++kind) kinds.push_back({static_cast<RoleType>(kind), 0, kSoldierLevel});
+    std::vector<DataManager::HeroCardMessage> heroes;
+    for (int number = 1; number <= kHeroes; ++number) heroes.push_back({HeroType(number), true});
+    more.insert(more.end(), {
+                                {"TutorialFlow", "12"},
+                                {"HeroSkillAndReviveFlag", "[true,true,true,true]"},
+                                {"GridOpenNum", std::to_string(kCells)},
+                                {"RoleBuyMessage", ToJson(kinds)},
+                                {"HerosCardMessage", ToJson(heroes)},
+                                {"GridMessage", ToJson(board)},
+                            });
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    PreferenceStore store(folder / "save.db");
+    for (const auto& [name, value] : more) store.Write(std::string(DataSave::projectName) + name, value);
+}
+
+Options OptionsFor(const fs::path& folder) {
+    Options options;
+    options.dataDir = folder;
+    options.chinese = false;
+    options.seed = 1;
+    return options;
+}
+
+Image Shot(Player& player, const fs::path& scratch) {
+    const fs::path file = scratch / "frame.png";
+    player.Screenshot(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    return Image::Decode(bytes, file.string());
+}
+
+// Rows of frames, each halved `halvings` times, with dark gutters between them.
+void SaveSheet(const std::vector<std::vector<Frame>>& rows, int halvings, const fs::path& file) {
+    std::vector<std::vector<Image>> small;
+    Int2 cell{0};
+    std::size_t columns = 0;
+    for (const auto& row : rows) {
+        auto& out = small.emplace_back();
+        for (const Frame& frame : row) {
+            Image picture = frame.picture;
+            for (int i = 0; i < halvings; ++i) picture = picture.Halved();
+            cell = picture.Size();
+            out.push_back(std::move(picture));
+        }
+        columns = std::max(columns, row.size());
+    }
+    const int width = static_cast<int>(columns) * (cell.x + kGutter) + kGutter;
+    const int height = static_cast<int>(rows.size()) * (cell.y + kGutter) + kGutter;
+    Image sheet({width, height}, kGutterColor);
+    for (std::size_t r = 0; r < small.size(); ++r) {
+        for (std::size_t c = 0; c < small[r].size(); ++c) {
+            const Int2 corner{kGutter + static_cast<int>(c) * (cell.x + kGutter),
+                              kGutter + static_cast<int>(r) * (cell.y + kGutter)};
+            const Image& picture = small[r][c];
+            for (int y = 0; y < picture.Height(); ++y) {
+                for (int x = 0; x < picture.Width(); ++x) sheet.Set(corner.x + x, corner.y + y, picture.At(x, y));
+            }
+        }
+    }
+    sheet.SavePng(file);
+    std::cout << file.string() << "\n";
+    // And each frame whole, for a closer look.
+    const fs::path whole = file.parent_path() / "frames";
+    fs::create_directories(whole);
+    for (const auto& row : rows) {
+        for (const Frame& frame : row) {
+            std::string name = frame.caption;
+            std::ranges::replace(name, ' ', '-');
+            frame.picture.SavePng(whole / (name + ".png"));
+        }
+    }
+    for (const auto& row : rows) {
+        for (const Frame& frame : row) std::cout << "  " << frame.caption;
+        std::cout << "\n";
+    }
+}
+
+Hero* FindHero(TeamEnum team) {
+    for (const Ref<Soldier>& role : FightControl::Instance()->roles) {
+        if (role && role->roleTeam == team && role->HeroFlag()) return dynamic_cast<Hero*>(role.Get());
+    }
+    return nullptr;
+}
+
+Node* PanelOf(const Hero& hero) {
+    Node& holder = Scene::Get("UI Root/HeroSkill");
+    for (Node* child : holder.Children()) {
+        const auto* panel = child->Find<HeroMessageLink>();
+        if (panel && child->IsActive() && panel->linkRole.Get() == &hero) return child;
+    }
+    return nullptr;
+}
+
+// Both sides field the same hero, so that the two casts can be told apart only by what the skill shows of its side.
+std::vector<Frame> CastSkill(int number, TeamEnum caster, const fs::path& scratch) {
+    std::vector<MatrixDate> board;
+    for (int id = 0; id < kCells; ++id)
+        board.push_back(id == kHeroCell ? MatrixDate{HeroType(number), kHeroLevel, id} : SoldierCell(id));
+    WriteSave(scratch / "data", board, {{"SceneLevel", "40"}});
+
+    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
+    Player player(OptionsFor(scratch / "data"), clock);
+    player.Wait(kStartMaskSeconds);
+
+    GameControl& game = *GameControl::Instance();
+    MatrixMaker& maker = *game.matrixMaker;
+    maker.matrixEnemyList.resize(1);
+    Formation& enemy = maker.matrixEnemyList.front();
+    for (auto& column : enemy) std::ranges::fill(column, MatrixDate{});
+    for (int index = 0; index < kCells; ++index) {
+        MatrixDate cell = index == kHeroCell ? MatrixDate{HeroType(number), kHeroLevel, index} : SoldierCell(index);
+        enemy.at(1 + index % kBoardSide).at(maker.enemySize.y - 1 - index / kBoardSide) = cell;
+    }
+    maker.CreateEnemyMatrix(1);
+    game.StartGame();
+
+    Hero& mine = *FindHero(TeamEnum::Player);
+    Hero& theirs = *FindHero(TeamEnum::Enemy);
+    Hero& casting = caster == TeamEnum::Player ? mine : theirs;
+    Hero& waiting = caster == TeamEnum::Player ? theirs : mine;
+    // Only one of the two casts in a run.
+    const auto step = [&] {
+        waiting.energy = 0;
+        player.Frame();
+    };
+
+    const FightControl& fight = *game.fightControl;
+    for (int frame = 0; fight.rolesLive.size() == fight.roles.size(); ++frame) {
+        if (frame == kMostFrames) throw std::runtime_error("the armies never met");
+        step();
+    }
+    for (int frame = RoundToInt(kMeleeSeconds / Player::kFrameSeconds); frame > 0; --frame) step();
+    if (!casting.IsFighting()) throw std::runtime_error("the hero is not fighting");
+
+    casting.energy = casting.energyNeed - 1;
+    if (caster == TeamEnum::Player) {
+        while (!casting.skillReadyFlag) step();
+        Node* panel = PanelOf(casting);
+        if (!panel) throw std::runtime_error("the hero has no panel");
+        player.Tap(player.At(*panel));
+        // The launch ends the slow motion.
+        for (int frame = 0; casting.skillReadyFlag; ++frame) {
+            if (frame == kMostFrames) throw std::runtime_error("the skill never launched");
+            step();
+        }
+    } else {
+        // An enemy launches in the frame in which its energy fills.
+        while (casting.energy != 0) step();
+    }
+
+    std::vector<Frame> frames;
+    float elapsed = 0;
+    const std::string side = caster == TeamEnum::Player ? "player" : "enemy";
+    for (const float moment : kMoments) {
+        for (; elapsed + Player::kFrameSeconds / 2 < moment; elapsed += Player::kFrameSeconds) step();
+        frames.push_back(
+            {"Hero" + std::to_string(number) + " " + side + " " + std::to_string(moment).substr(0, 3) + "s",
+             Shot(player, scratch)});
+    }
+    return frames;
+}
+
+void SkillSheets(const fs::path& out, const std::vector<int>& numbers, const fs::path& scratch) {
+    std::vector<std::vector<Frame>> overview(kMoments.size() * 2);
+    for (const int number : numbers) {
+        std::vector<std::vector<Frame>> rows;
+        for (const TeamEnum caster : {TeamEnum::Player, TeamEnum::Enemy}) {
+            rows.push_back(CastSkill(number, caster, scratch));
+            for (std::size_t moment = 0; moment < kMoments.size(); ++moment) {
+                overview[moment * 2 + (caster == TeamEnum::Player ? 0 : 1)].push_back(rows.back()[moment]);
+            }
+        }
+        SaveSheet(rows, 1, out / ("skill-Hero" + std::to_string(number) + ".png"));
+    }
+    if (numbers.size() > 1) {
+        for (std::size_t moment = 0; moment < kMoments.size(); ++moment) {
+            SaveSheet({overview[moment * 2], overview[moment * 2 + 1]}, 2,
+                      out / ("skills-" + std::to_string(kMoments[moment]).substr(0, 3) + "s.png"));
+        }
+    }
+}
+
+// A full board of mixed levels, with two pairs that merge, during a speed-up: the tips rise over every cell each second
+// while the hand points from one of a pair to the other.
+void BoardSheet(const fs::path& out, const fs::path& scratch) {
+    std::vector<MatrixDate> board;
+    for (int id = 0; id < kCells; ++id) {
+        const int level = 1 + (id * 7) % 9;
+        board.push_back({static_cast<RoleType>((id * 3) % kBoardSide), level, id});
+    }
+    board[kHeroCell] = {HeroType(1), 3, kHeroCell};
+    board[12] = {RoleType::Archer, 4, 12};
+    board[13] = {RoleType::Archer, 4, 13};
+    WriteSave(scratch / "data", board, {{"SceneLevel", "20"}, {"CoinEarnSpeedUpTimeLeft", "600"}});
+
+    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
+    Player player(OptionsFor(scratch / "data"), clock);
+    player.Wait(kStartMaskSeconds + 1);
+
+    std::vector<Frame> row;
+    std::vector<std::vector<Frame>> rows;
+    const DataManager& data = *DataManager::Instance();
+    for (int tick = 0; tick < 2; ++tick) {
+        const std::int64_t before = data.Coin();
+        for (int frame = 0; data.Coin() == before; ++frame) {
+            if (frame == kMostFrames) throw std::runtime_error("no income came");
+            player.Frame();
+        }
+        float elapsed = 0;
+        for (const float moment : {0.1f, 0.3f, 0.5f, 0.7f}) {
+            for (; elapsed + Player::kFrameSeconds / 2 < moment; elapsed += Player::kFrameSeconds) player.Frame();
+            row.push_back({"tick" + std::to_string(tick + 1) + "+" + std::to_string(moment).substr(0, 3) + "s",
+                           Shot(player, scratch)});
+        }
+        rows.push_back(std::move(row));
+        row.clear();
+    }
+    SaveSheet(rows, 1, out / "board-speedup.png");
+}
+
+}  // namespace
+}  // namespace tarvek
+
+int main(int argc, char** argv) {
+    using namespace tarvek;
+    CLI::App app{"Contact sheets of the skills over a melee and of the board during a speed-up"};
+    std::string out;
+    std::string what = "all";
+    std::vector<int> numbers;
+    app.add_option("out", out, "the folder for the sheets")->required();
+    app.add_option("what", what, "skills, board or all")->check(CLI::IsMember({"skills", "board", "all"}));
+    app.add_option("heroes", numbers, "which heroes' skills, 1 to 10; all unless given")->check(CLI::Range(1, kHeroes));
+    CLI11_PARSE(app, argc, argv);
+    if (numbers.empty()) {
+        for (int number = 1; number <= kHeroes; ++number) numbers.push_back(number);
+    }
+
+    try {
+        const fs::path folder = out;
+        fs::create_directories(folder);
+        const fs::path scratch = fs::temp_directory_path() / ("tarvek-sheets-" + std::to_string(getpid()));
+        fs::create_directories(scratch);
+        if (what != "board") SkillSheets(folder, numbers, scratch);
+        if (what != "skills") BoardSheet(folder, scratch);
+        fs::remove_all(scratch);
+    } catch (const std::exception& error) {
+        std::cerr << "sheets: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
