@@ -33,6 +33,9 @@ void Replay(TweenComponent& tween) {
 void HpLink::Describe(Fields& fields) {
     fields("playerColor", playerColor);
     fields("enemyColor", enemyColor);
+    fields("playerLossColor", playerLossColor);
+    fields("enemyLossColor", enemyLossColor);
+    fields("healColor", healColor);
 }
 
 void HpLink::OnCreate() {
@@ -119,7 +122,14 @@ void HpLink::UpdateNumber(bool changed, int hp) {
         } else {
             Replay(number.Get<ScaleTween>());
         }
-        number.Get<Label>().SetText(std::to_string(hp - lastHp));
+        const int change = hp - lastHp;
+        Label& label = number.Get<Label>();
+        label.SetText(std::to_string(change));
+        if (change > 0) {
+            label.color = healColor;
+        } else {
+            label.color = linkRole->roleTeam == TeamEnum::Player ? playerLossColor : enemyLossColor;
+        }
         showDamageTimeCount = showDamageTime;
     } else if (showDamageTimeCount <= 0) {
         number.SetActive(false);

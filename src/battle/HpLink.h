@@ -19,6 +19,10 @@ class HpLink : public Component {
 public:
     Color playerColor;
     Color enemyColor;
+    // Of the number: what a player's unit lost stands out from what the player's army dealt, and a heal from both.
+    Color playerLossColor;
+    Color enemyLossColor;
+    Color healColor;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "battle/BattleTest.h"
 #include "battle/HeroMessageLink.h"
+#include "battle/HpLink.h"
 #include "board/GameControl.h"
 #include "data/LanguageConfig.h"
 #include "engine/core/Time.h"
@@ -57,6 +58,36 @@ TEST_F(HealthBarTest, AKillingBlowShowsInFullUnlessItEndsAtZero) {
         Wait(0.45f);
         EXPECT_EQ(bar.FindInChildren<ProgressBar>()->Value(), 0);
         EXPECT_EQ(number.IsActive() ? number.Get<Label>().Text() : "", blow.shown);
+    }
+}
+
+// A loss on the player's side reads apart from one the player dealt, and a heal from both, on any battlefield.
+TEST_F(HealthBarTest, TheNumberIsColouredByWhoLostAndWhetherItWasAHeal) {
+    const HpLink& look = *Fighter(RoleType::Shield, kPlayer).GetNode().FindInChildren<HpLink>();
+    const struct {
+        TeamEnum team;
+        int change;
+        Color color;
+    } cases[] = {{kPlayer, -30, look.playerLossColor},
+                 {kEnemy, -30, look.enemyLossColor},
+                 {kPlayer, 20, look.healColor},
+                 {kEnemy, 20, look.healColor}};
+    EXPECT_NE(look.playerLossColor, look.enemyLossColor);
+    for (const auto& change : cases) {
+        SCOPED_TRACE(change.change);
+        ClearField();
+        Soldier& unit = Fighter(RoleType::Shield, change.team);
+        Node& number = unit.GetNode().Get("HpProgress/Node/HpDamage");
+        if (change.change > 0) {
+            unit.hp = unit.hpMax - change.change;
+            Wait(1.5f);
+            unit.Heal(change.change);
+        } else {
+            unit.Damage(-change.change);
+        }
+        WaitUntil([&] { return number.IsActive(); }, 0.5f);
+        EXPECT_EQ(number.Get<Label>().Text(), std::to_string(change.change));
+        EXPECT_EQ(number.Get<Label>().color, change.color);
     }
 }
 
