@@ -285,7 +285,10 @@ private:
 
     int CellCount() const { return gridSize.x * gridSize.y; }
     void CheckUnlockRoleLevel(RoleType type, int level);
+    // Six, and one more for each cell-unlock row that the best levels meet.
+    int EarnedGridOpenNum() const;
     void CheckUnlockGrid();
+    void ReconcileGridOpenNum();
 
     RoleBuyMessage& BuyRecord(RoleType type) { return roleBuyMessageList.at(static_cast<std::size_t>(type)); }
     void SaveRoleBuyMessage();

@@ -77,14 +77,34 @@ void DataManager::CheckUnlockRoleLevel(RoleType type, int level) {
     SaveRoleBuyMessage();
 }
 
-void DataManager::CheckUnlockGrid() {
+int DataManager::EarnedGridOpenNum() const {
     const auto isMet = [this](const MatrixDate& row) { return GetRoleUnlockLevel(row.type) >= row.level; };
-    const int earned = kStartingCells + static_cast<int>(std::ranges::count_if(unlockGridCondition, isMet));
+    return kStartingCells + static_cast<int>(std::ranges::count_if(unlockGridCondition, isMet));
+}
+
+void DataManager::CheckUnlockGrid() {
+    const int earned = EarnedGridOpenNum();
     if (gridOpenNum >= earned) return;
 
     Log::Info("unlockGrid");
     SetGridOpenNum(earned);
     UnlockGridEvent(GridOpenNumTotal());
+}
+
+// The saved count can be behind what the rest of the save says: damaged, or not yet written when the game was killed
+// after a merge. Then it is raised until it holds the cells that the best levels have opened and every cell that
+// holds a unit, so that no unit stands on a closed cell. Cells never close, so a count above that stays.
+void DataManager::ReconcileGridOpenNum() {
+    int needed = EarnedGridOpenNum();
+    for (const MatrixDate& cell : matrixDateList) {
+        if (cell.type == RoleType::None) continue;
+        needed = std::max(needed, gridPosition.at(cell.id) + 1 - gridOpenAddNum);
+    }
+    needed = std::min(needed, CellCount());
+    if (gridOpenNum >= needed) return;
+
+    Log::Info("GridOpenNum {} is behind the best levels and the board, and becomes {}", gridOpenNum, needed);
+    SetGridOpenNum(needed);
 }
 
 void DataManager::SaveHelperMatrixCount() {

@@ -101,6 +101,7 @@ void DataManager::LoadBoard() {
         DataSave::Within(kStartingCells, CellCount()));
     DataSave::Load("GridOpenAddNum", gridOpenAddNum, DataSave::AtLeast(0));
     DataSave::Load("GridMessage", matrixDateList, RepairBoard);
+    ReconcileGridOpenNum();
     DataSave::Load("HelperMatrix", helperMatrixCount,
                    DataSave::Within(0, static_cast<int>(unlockHelperCondition.size())));
     outCoinList.assign(matrixDateList.size(), 0);

@@ -115,6 +115,34 @@ TEST_F(ProgressTest, NewBestLevelsOpenCellsOnce) {
                 ElementsAre(1, 2, 3, 6, 7, 8, 11, 12, 13, 16, 17, 18, 15, 19, 10, 14, 5, 9, 0, 4, 21, 22, 23, 20, 24));
 }
 
+TEST_F(ProgressTest, TheOpenCellsHoldWhatTheBestLevelsOpenedAndEveryUnit) {
+    const auto board = [](const std::set<int>& manned) {
+        std::vector<MatrixDate> cells;
+        for (int id = 0; id < 25; ++id) {
+            cells.push_back(manned.contains(id) ? MatrixDate{Shield, 1, id} : MatrixDate{None, 0, id});
+        }
+        return Save::value_type{"GridMessage", ToJson(cells)};
+    };
+    // Cell 16 is the tenth to open, cells 0 and 4 the nineteenth and twentieth.
+    const struct {
+        const char* stored;
+        const char* extra;
+        std::vector<int> best;
+        std::set<int> manned;
+        int open;
+    } cases[] = {
+        {"{oops", "0", {7}, {1}, 9}, {"-7", "0", {1}, {1, 16}, 10}, {"99", "2", {1}, {16}, 8},
+        {"6", "0", {1, 3}, {1}, 7},  {"6", "0", {1}, {0, 4}, 20},   {"12", "0", {3}, {16}, 12},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - std::begin(cases));
+        const Save planted = {
+            {"GridOpenNum", each.stored}, {"GridOpenAddNum", each.extra}, BestLevels(each.best), board(each.manned)};
+        EXPECT_EQ(Load(planted).GridOpenNum(), each.open);
+        EXPECT_EQ(Saved("GridOpenNum"), std::to_string(each.open));
+    }
+}
+
 TEST_F(ProgressTest, HelperSlotsAreBoughtInTheirOwnCurrency) {
     DataManager& data = Load({{"Gem", "10"}});
     Listen(data.UnlockHelperMatrixEvent, "slots");
