@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "board/GameControl.h"
+#include "board/MatrixMaker.h"
+#include "data/DataManager.h"
 #include "data/DataSave.h"
 #include "engine/core/RunState.h"
 #include "engine/storage/PreferenceStore.h"
@@ -25,6 +27,12 @@ void PrintTo(const SavedName& saved, std::ostream* out) {
 
 const std::set<std::string> kShop = {"ShopItemMessages", "ShopRound"};
 const std::set<std::string> kEnemies = {"EnemyMatrixData", "MatrixDataSceneLevels"};
+
+// Best levels: Shield 7, Archer 2 and Cavalry 3, and the other kinds unlocked.
+constexpr const char* kBestLevels =
+    R"([{"type":0,"buyTime":12,"unlockLevel":7},{"type":1,"buyTime":3,"unlockLevel":2},)"
+    R"({"type":2,"buyTime":0,"unlockLevel":1},{"type":3,"buyTime":0,"unlockLevel":1},)"
+    R"({"type":4,"buyTime":1,"unlockLevel":3}])";
 
 // clang-format off
 const SavedName kSavedNames[] = {
@@ -70,8 +78,16 @@ protected:
         return save;
     }
 
-    // A game far enough along for its enemies to be generated, with few values left at their defaults.
+    // A game far enough along for its enemies to be generated, with few values left at their defaults. Its best
+    // Shield has opened three cells, and units stand on the last two of them.
     Save MakeSoundSave() {
+        using enum RoleType;
+        std::vector<MatrixDate> board;
+        for (int id = 0; id < 25; ++id) board.push_back({None, 0, id});
+        for (const MatrixDate& unit :
+             {MatrixDate{Shield, 1, 1}, {Shield, 1, 2}, {Shield, 1, 3}, {Archer, 2, 12}, {Cavalry, 3, 13}}) {
+            board[unit.id] = unit;
+        }
         PlantVeteran();
         PlantSave({{"Coin", "9000"},
                    {"Gem", "80"},
@@ -86,6 +102,7 @@ protected:
                    {"DailyDay", "1"},
                    {"DailyCoinRewardGetDay", "2"},
                    {"SceneInterstitialCount", "2"}});
+        PlantSave({{"GridMessage", ToJson(board)}, {"RoleBuyMessage", kBestLevels}});
         StartAndSettle();
         Quit();
         PlantSave({{"DailyCoinGetRecords", "[true,false]"}, {"WatchVideoTime", "4"}});
@@ -93,6 +110,14 @@ protected:
         Save save = WholeSave();
         Quit();
         return save;
+    }
+
+    // No unit stands on a closed cell, and no cell that the sound save had opened is shut.
+    static void ExpectBoardWithinOpenCells(const Save& sound) {
+        EXPECT_GE(DataManager::Instance()->GridOpenNum(), std::stoi(sound.at("GridOpenNum")));
+        for (const GridMessage& cell : GameControl::Instance()->matrixMaker->gridList_Player) {
+            EXPECT_TRUE(cell.IsEmpty() || cell.gridObj->IsActive()) << "a unit on the closed cell " << cell.id;
+        }
     }
 
     // Answers whatever the start has put in the way, and starts a fight.
@@ -125,6 +150,7 @@ TEST_P(DamagedSaveTest, TheGameStartsPlaysAndKeepsTheOtherValues) {
             if (name == victim.name || victim.followers.contains(name)) continue;
             EXPECT_EQ(text, sound.at(name)) << name;
         }
+        ExpectBoardWithinOpenCells(sound);
         EXPECT_NO_THROW(Fight());
         Quit();
     }
