@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sourced by the build and the asset generator. install_missing LIST installs, on Debian, whatever of the packages in
-# LIST (one a line, # for comments) is missing, through sudo when not root. Elsewhere it does nothing, and the caller
-# names the packages if the work fails. Nothing is installed when everything is in place.
+# LIST (one a line, # for comments) is missing, through sudo when not root; without sudo it says in one line what root
+# should install, and stops. Elsewhere it does nothing, and the caller names the packages if the work fails. Nothing is
+# installed when everything is in place.
 
 on_debian() {
     grep -qsx 'ID=debian' /etc/os-release
@@ -21,8 +22,14 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages, and no sudo to install them with: as root, run apt-get install --no-install-recommends ${missing[*]}, then run this again." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
