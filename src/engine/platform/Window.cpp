@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -11,7 +13,7 @@
 namespace engine {
 namespace {
 
-// Room for the title bar and the desktop's own panels.
+// A window that has to shrink leaves room for its title bar too.
 constexpr float kShareOfDisplay = 0.92f;
 constexpr Int2 kSmallestWindow{180, 320};
 constexpr int kUnfocusedWaitMs = 100;
@@ -42,11 +44,20 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
-Int2 FitDisplay(Int2 size) {
+}  // namespace
+
+Int2 FitDisplay(Int2 size, Int2 usable) {
+    if (size.x <= usable.x && size.y <= usable.y) return size;
+    const Vec2 room = Vec2{usable} * kShareOfDisplay / Vec2{size};
+    return Int2{Vec2{size} * std::min(room.x, room.y)};
+}
+
+namespace {
+
+Int2 FitFirstDisplay(Int2 size) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
-    const float scale = static_cast<float>(usable.h) * kShareOfDisplay / static_cast<float>(size.y);
-    return scale < 1 ? Int2{Vec2{size} * scale} : size;
+    return FitDisplay(size, {usable.w, usable.h});
 }
 
 }  // namespace
@@ -96,7 +107,7 @@ struct Window::Native {
 
 Window::Window(Kind kind, const std::string& title, Int2 size, bool shrinkToDisplay)
     : native(std::make_unique<Native>(kind)) {
-    if (shrinkToDisplay) size = FitDisplay(size);
+    if (shrinkToDisplay) size = FitFirstDisplay(size);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

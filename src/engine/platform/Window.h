@@ -10,6 +10,10 @@ namespace engine {
 class Engine;
 struct Image;
 
+// The size of a window that asks for `size` on a display whose desktop leaves `usable`: as asked when it fits,
+// otherwise scaled down, keeping its shape, to fit with room for a title bar.
+Int2 FitDisplay(Int2 size, Int2 usable);
+
 // A window with a current OpenGL ES 3 context, and the source of the run's input.
 class Window {
 public:
