@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Log.h"
@@ -112,13 +113,40 @@ private:
     std::map<std::filesystem::path, Sound> sounds;
 };
 
+// Without a sound card ALSA prints a screenful of its configuration's errors while SDL looks for a device, before
+// the one line that matters, which SDL reports anyway. SDL loads ALSA by itself when it needs it, so ALSA is reached
+// the same way here, and is told to keep quiet until the device is open.
+class QuietAlsa {
+public:
+    QuietAlsa() : library(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) { SetHandler(&Ignore); }
+    ~QuietAlsa() {
+        SetHandler(nullptr);
+        if (library) dlclose(library);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void SetHandler(Handler handler) const {
+        if (!library) return;
+        if (auto* set = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) set(handler);
+    }
+
+    void* library;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples, nullptr, 0) == 0) {
-        return std::make_unique<MixerDevice>();
-    }
+    const bool open = [] {
+        const QuietAlsa quiet;
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+               Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples, nullptr, 0) == 0;
+    }();
+    if (open) return std::make_unique<MixerDevice>();
     Log::Warn("no sound: {}", SDL_GetError());
     return std::make_unique<AudioDevice>();
 }
