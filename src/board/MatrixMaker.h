@@ -66,6 +66,12 @@ public:
 
     // The nearest shown cell within reach of a point, other than the held one; or null.
     GridMessage* CheckClickCloseGrid(const Vec3& point, Cells& list);
+    // The player's cell whose square a point of the ground falls in (beyond the board's edge, the nearest within
+    // reach); null when that cell is not shown.
+    GridMessage* CellUnder(const Vec3& point);
+    // The shown helper slot whose square a point of the ground falls in, or null. The column stands a whole row behind
+    // the last row in use, so no slot's square meets a cell's.
+    const GridMessage* SlotUnder(const Vec3& point) const;
     void ClearGridDisplay(bool isShow);
     void SetClearGridAlpha(float alpha);
     // Puts down at once every cell that is still moving, so that the units set off from their places.
@@ -158,6 +164,7 @@ private:
     void GridPress();
     void HelperUnlockMouseClick();
     void GridDrag();
+    void NotePointerTravel();
     void GridRelease();
     void DropOnClearArea(GridMessage& held);
     void MergeCells(GridMessage& target, GridMessage& source);
@@ -170,6 +177,10 @@ private:
     void ShowHelperPrice(Node& lock, int slot) const;
 
     Tween clearGridFade;
+
+    // Where the held cell was picked up, in screen pixels, and whether the pointer has since gone farther than a tap.
+    Vec2 pressPoint{0};
+    bool pressMoved = false;
 
     GridMessage* autoMergeGridMessage = nullptr;
     GridMessage* autoMergeGridMessageTarget = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/widgets/Panel.h"
 #include "ui/UIManager.h"
 
 namespace tarvek {
@@ -23,6 +24,8 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr float kClearAreaReach = 5;
 constexpr float kClearAreaFadeSeconds = 0.2f;
 constexpr float kAutoMergePauseSeconds = 0.3f;
+// How far a finger may wander, in interface units, and still only have tapped, as phones count a tap.
+constexpr float kTapSlop = 24;
 
 std::optional<Vec3> PointerOnGround() {
     const Ray ray = Camera::Main()->ScreenPointToRay(Input::PointerPosition());
@@ -34,10 +37,15 @@ std::optional<Vec3> PointerOnGround() {
 }  // namespace
 
 void MatrixMaker::OnUpdate() {
-    // A press that landed on a window is not for the board.
+    // A press that landed on a window is not for the board. One on a helper slot is for the slot alone, whatever cell
+    // may be near.
     if (Input::PointerDown() && UIManager::gameClickFlag()) {
-        GridPress();
-        if (!clickGridMessage) HelperUnlockMouseClick();
+        const std::optional<Vec3> point = PointerOnGround();
+        if (point && SlotUnder(*point)) {
+            HelperUnlockMouseClick();
+        } else {
+            GridPress();
+        }
     }
     if (clickGridMessage && Input::PointerHeld()) GridDrag();
     if (clickGridMessage && Input::PointerUp()) GridRelease();
@@ -55,6 +63,29 @@ GridMessage* MatrixMaker::CheckClickCloseGrid(const Vec3& point, Cells& list) {
         nearest = &cell;
     }
     return least <= clickGridDistance ? nearest : nullptr;
+}
+
+GridMessage* MatrixMaker::CellUnder(const Vec3& point) {
+    const Vec3 local = Horizontal(GetNode().ToLocal(point));
+    GridMessage* nearest = nullptr;
+    float least = kInfinity;
+    for (GridMessage& cell : gridList_Player) {
+        const float distance = Distance(HomePosition(cell), local);
+        if (distance >= least) continue;
+        least = distance;
+        nearest = &cell;
+    }
+    return nearest && least <= clickGridDistance && nearest->gridObj->IsActive() ? nearest : nullptr;
+}
+
+const GridMessage* MatrixMaker::SlotUnder(const Vec3& point) const {
+    const Vec3 local = gridHelperParent->ToLocal(point);
+    const float half = gridDistance * 0.5f;
+    for (const GridMessage& slot : gridList_Helper) {
+        const Vec3 offset = local - slot.gridObj->LocalPosition();
+        if (slot.gridObj->IsActive() && std::abs(offset.x) < half && std::abs(offset.z) < half) return &slot;
+    }
+    return nullptr;
 }
 
 void MatrixMaker::ClearGridDisplay(bool isShow) {
@@ -85,6 +116,8 @@ void MatrixMaker::GridPress() {
     if (!cell || cell->IsEmpty()) return;
 
     clickGridMessage = cell;
+    pressPoint = Input::PointerPosition();
+    pressMoved = false;
     KillTweens(*cell->gridObj);
     cell->gridObj->Get<SpriteRenderer>().SetPicture(gridPic[1]);
     ClearGridDisplay(!lockClear);
@@ -93,11 +126,17 @@ void MatrixMaker::GridPress() {
 
 void MatrixMaker::HelperUnlockMouseClick() {
     const std::optional<Vec3> point = PointerOnGround();
-    const GridMessage* slot = point ? CheckClickCloseGrid(*point, gridList_Helper) : nullptr;
+    const GridMessage* slot = point ? SlotUnder(*point) : nullptr;
     if (slot && slot->id >= helperNum) DataManager::Instance()->UnlockHelperMatrix(slot->id);
 }
 
+void MatrixMaker::NotePointerTravel() {
+    const float slop = kTapSlop * WidgetRoot::PixelsPerUnit();
+    if (glm::distance(Input::PointerPosition(), pressPoint) > slop) pressMoved = true;
+}
+
 void MatrixMaker::GridDrag() {
+    NotePointerTravel();
     const std::optional<Vec3> point = PointerOnGround();
     if (!point) return;
     Node& held = *clickGridMessage->gridObj;
@@ -108,8 +147,13 @@ void MatrixMaker::GridDrag() {
 
 void MatrixMaker::GridRelease() {
     GridMessage& held = *clickGridMessage;
-    const std::optional<Vec3> point = PointerOnGround();
-    if (GridMessage* target = point ? CheckClickCloseGrid(*point, gridList_Player) : nullptr) {
+    NotePointerTravel();
+    // A tap puts the cell back. A drop is decided where the finger leaves the board, not where the cell, which lags
+    // behind it, happens to be; and it goes to the cell under the finger, which may be the held one's own.
+    const std::optional<Vec3> point = pressMoved ? PointerOnGround() : std::nullopt;
+    GridMessage* const under = point ? CellUnder(*point) : nullptr;
+    GridMessage* const target = under && under != &held && !IsAutoMerging(*under) ? under : nullptr;
+    if (target) {
         if (held.CheckMerge(*target)) {
             MergeCells(*target, held);
         } else {
@@ -117,7 +161,8 @@ void MatrixMaker::GridRelease() {
         }
         target->gridObj->SetPosition(held.gridObj->Position());
         SlideHome(*target);
-    } else if (!lockClear && Distance(held.gridObj->Position(), clearGrid->Position()) < kClearAreaReach) {
+    } else if (point && !lockClear &&
+               Distance(Horizontal(*point), Horizontal(clearGrid->Position())) < kClearAreaReach) {
         DropOnClearArea(held);
     }
 

@@ -1,6 +1,11 @@
+#include <array>
+#include <functional>
+
 #include "battle/FightControl.h"
 #include "data/LanguageConfig.h"
 #include "data/RolesConfig.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "support/BoardTest.h"
 
@@ -40,6 +45,29 @@ protected:
     }
 
     static std::string LabelOf(int id) { return Board().gridList_Player[id].gridObj->Get<TextMesh>("Label").text; }
+
+    // Where a point of the ground shows on the screen, the board's own cells being `shift` spacings away along the
+    // board's two axes (x, z).
+    static Vec2 Beside(const Node& node, Vec2 shift) {
+        const Vec3 point = node.Position() + Vec3{shift.x, 0, shift.y} * Board().gridDistance;
+        return Screen::ToWindow(Vec2{Camera::Main()->WorldToScreen(point)});
+    }
+    static Vec2 OnCell(int id, Vec2 shift) { return Beside(*Board().gridList_Player.at(id).gridObj, shift); }
+
+    // Press, one move a frame in a straight line, release; then the cells come to rest.
+    void DragOver(Vec2 from, Vec2 to, float seconds) {
+        const int frames = std::max(1, static_cast<int>(std::lround(seconds / Player::kFrameSeconds)));
+        player->Press(from);
+        for (int frame = 1; frame <= frames; ++frame) {
+            player->Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        }
+        player->Release();
+        Wait(0.3f);
+    }
+
+    // The eight ways out of a cell, in spacings.
+    static inline const std::array<Vec2, 8> kAround{Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1},  Vec2{0, -1},
+                                                    Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}};
 };
 
 TEST_F(MergeBoardTest, ADropMergesEqualSoldiersAndSwapsAnythingElse) {
@@ -71,6 +99,95 @@ TEST_F(MergeBoardTest, ADropMergesEqualSoldiersAndSwapsAnythingElse) {
 
         Restart();
         ExpectBoard(test.after);
+        Quit();
+    }
+}
+
+// Neighbours that a stray drop would merge (1, 2 and 7), swap (3 and 6) or move into (8).
+TEST_F(MergeBoardTest, ATapAnywhereOnACellChangesNothing) {
+    const Units units{{1, {Shield, 1}}, {2, {Shield, 1}}, {3, {Archer, 1}}, {6, {Archer, 1}}, {7, {Shield, 1}}};
+    StartWith(units);
+    for (const int id : {1, 2, 3, 6, 7, 8}) {
+        for (const float reach : {0.0f, 0.2f, 0.45f}) {
+            for (const Vec2 way : kAround) {
+                SCOPED_TRACE(testing::Message()
+                             << "cell " << id << ", " << reach << " of the way to " << way.x << ", " << way.y);
+                player->Tap(OnCell(id, way * reach));
+                Wait(0.3f);
+                ExpectBoard(units);
+                if (reach == 0) break;
+            }
+        }
+    }
+}
+
+// A finger that wanders a little is still a tap, even when it ends over the neighbour; one that goes farther drags.
+TEST_F(MergeBoardTest, AFingerThatWandersLessThanATapMayStillOnlyTap) {
+    StartWith({{1, {Shield, 1}}, {2, {Archer, 1}}});
+    const struct {
+        float pixels;
+        Units after;
+    } cases[] = {
+        {4, {{1, {Shield, 1}}, {2, {Archer, 1}}}},
+        {10, {{1, {Shield, 1}}, {2, {Archer, 1}}}},
+        {20, {{1, {Archer, 1}}, {2, {Shield, 1}}}},
+    };
+    for (const auto& [pixels, after] : cases) {
+        SCOPED_TRACE(pixels);
+        const Vec2 from = OnCell(1, {0, -0.45f});
+        const Vec2 to = from + glm::normalize(player->CellAt(2) - player->CellAt(1)) * pixels;
+        player->Press(from);
+        player->Move(to);
+        player->Release();
+        Wait(0.3f);
+        ExpectBoard(after);
+    }
+}
+
+// A flick is decided where the finger is lifted, however far behind it the carried cell still is.
+TEST_F(MergeBoardTest, AQuickDragDoesWhatASlowOneDoes) {
+    const Units before{{1, {Archer, 1}}, {2, {Archer, 1}}, {3, {Shield, 1}}, {7, {Archer, 2}}};
+    struct Step {
+        const char* what;
+        int from;
+        std::function<Vec2()> to;
+        Units after;
+    };
+    const Step steps[] = {
+        {"back over its own cell, near the edge", 1,
+         [] {
+             return OnCell(1, {0, -0.45f});
+         },
+         before},
+        {"over the neighbour, near the edge",
+         1,
+         [] {
+             return OnCell(2, {0, 0.4f});
+         },
+         {{2, {Archer, 2}}, {3, {Shield, 1}}, {7, {Archer, 2}}}},
+        {"onto another",
+         3,
+         [] {
+             return OnCell(7, {0, 0});
+         },
+         {{2, {Archer, 2}}, {3, {Archer, 2}}, {7, {Shield, 1}}}},
+        {"onto an empty cell",
+         7,
+         [] {
+             return OnCell(8, {0, 0});
+         },
+         {{2, {Archer, 2}}, {3, {Archer, 2}}, {8, {Shield, 1}}}},
+        // From the front row, the farthest from the bin.
+        {"onto the bin", 3, [this] { return player->ClearAreaAt(); }, {{2, {Archer, 2}}, {8, {Shield, 1}}}},
+    };
+    for (const float seconds : {0.1f, 0.15f, 0.2f, 0.3f, 0.5f, 1.0f}) {
+        StartWith(before);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << step.what << " in " << seconds << " s");
+            DragOver(player->CellAt(step.from), step.to(), seconds);
+            ExpectBoard(step.after);
+            ConfirmUnlocks();
+        }
         Quit();
     }
 }
@@ -196,19 +313,28 @@ TEST_F(HelperTest, HelpersComeOnceForOneSceneAndFillASlotBoughtLater) {
     ExpectBoard(units);
 }
 
-TEST_F(HelperTest, APressThatPicksUpACellBuysNoSlot) {
-    StartWith({{7, {Shield, 1}}});
-    // Within reach of both.
-    const Vec2 between = (player->CellAt(7) + SlotAt(1)) / 2.0f;
-    player->Press(between);
-    EXPECT_NE(Board().clickGridMessage, nullptr);
-    player->Release();
-    EXPECT_EQ(Data().HelperMatrixCount(), 1);
+// The slot for sale stands right behind the back row, where a press on an empty cell used to reach it.
+TEST_F(HelperTest, OnlyAPressOnTheSlotItselfBuysIt) {
+    StartWith({{1, {Shield, 1}}, {7, {Shield, 1}}});
+    const std::string gems = Saved("Gem");
+    for (const int id : {1, 2, 3, 6, 7, 8}) {
+        for (const float reach : {0.0f, 0.25f, 0.49f}) {
+            for (const Vec2 way : kAround) {
+                SCOPED_TRACE(testing::Message()
+                             << "cell " << id << ", " << reach << " toward " << way.x << ", " << way.y);
+                player->Tap(OnCell(id, way * reach));
+                Wait(0.3f);
+                EXPECT_EQ(Data().HelperMatrixCount(), 1);
+                if (reach == 0) break;
+            }
+        }
+    }
+    EXPECT_EQ(Saved("Gem"), gems);
 
-    Wait(0.3f);
-    DragCell(7, 1);
-    player->Tap(between);
+    // Within reach of the soldier on cell 7, but on the slot.
+    player->Tap(Beside(*Board().gridList_Helper.at(1).gridObj, {0.45f, 0.45f}));
     EXPECT_EQ(Data().HelperMatrixCount(), 2);
+    EXPECT_EQ(UnitsOn(), (Units{{1, {Shield, 1}}, {7, {Shield, 1}}}));
 }
 
 TEST_F(HelperTest, ABoardLockedForTheFirstFightStillSellsASlot) {
