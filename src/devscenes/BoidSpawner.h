@@ -28,7 +28,7 @@ public:
     float mouseAvoiddanceDsit = 15;
     float velocityLerpAmt = 0.25f;
 
-    // Soldiers. Each brings a member of a flock as a child, which leaves it as soon as it is created.
+    // Soldiers, each also a member of a flock: of the Boids, and of the BoidCubes.
     Prefab boidPrefab;
     Prefab boidPrefab1;
 

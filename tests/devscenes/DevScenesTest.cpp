@@ -123,20 +123,37 @@ TEST_F(DevScenesTest, TheCameraRigPansOnlyInTheFightFraming) {
     EXPECT_EQ(rig.offsetDistance, 40);
 }
 
-TEST_F(DevScenesTest, TheCrowdsFollowTheMarkerAndTheFlocksKeepToTheirOwn) {
+// Each copy that the spawner makes is a soldier and a member of a flock at once, and starts in the square it is put
+// in, not in the flock's wider scatter.
+TEST_F(DevScenesTest, TheCrowdsAreTheFlocksStartInTheirSquareAndFollowTheMarker) {
     BoidSpawner& spawner = Open<BoidSpawner>("flocking");
+    const std::vector<Node*> members = Scene::Get("Boids").Children();
+    ASSERT_EQ(members.size(), 200u);
+    for (Node* member : members) {
+        EXPECT_NE(!member->Find<Boid>(), !member->Find<BoidCube>());
+        const SoldierAI* steering = member->Find<SoldierAI>();
+        ASSERT_TRUE(steering);
+        EXPECT_EQ(steering->targetTranform, spawner.mousePosCube);
+        // One frame under way.
+        const Vec3 at = member->Position();
+        EXPECT_TRUE(at.x > -0.5f && at.x < 30.5f && at.z > -0.5f && at.z < 30.5f) << at.x << ", " << at.z;
+    }
+
     player->Tap({270, 400});
     const Vec3 marker = spawner.mousePosCube->Position();
     EXPECT_GT(marker.x, 10);
     EXPECT_EQ(spawner.mousePos, marker);
     Wait(15);
 
-    for (const Node* root : Scene::Roots()) {
-        EXPECT_TRUE(!root->Find<SoldierAI>() || IsNear(root->Position(), marker, 12));
-    }
     const std::vector<Boid*> birds = Scene::Get("Boids").AllInChildren<Boid>();
     ASSERT_EQ(birds.size(), 100u);
-    EXPECT_EQ(Scene::Get("Boids").ChildCount(), 200);
+    // They circle it, since a flock never stops.
+    Vec3 middle{0};
+    for (const Node* member : members) {
+        EXPECT_TRUE(IsNear(member->Position(), marker, 20));
+        middle += member->Position() / static_cast<float>(members.size());
+    }
+    EXPECT_TRUE(IsNear(middle, marker, 8));
     for (const Boid* bird : birds) {
         EXPECT_LE(Length(bird->velocity), spawner.maxVelocity + 0.001f);
         EXPECT_EQ(bird->GetNode().Position().y, 0);
