@@ -55,6 +55,7 @@ Application::Application(const Options& options, WallClock& clock, AudioDevice& 
               .windowSize = windowSize,
               .editor = options.editor}) {
     WireGame();
+    CheckContent();
 
     adKit = Instantiate(Prefab("systems/LocalAdKit")).Get<LocalAdKit>();
     adKit->mode = options.ads;

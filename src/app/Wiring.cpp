@@ -3,13 +3,19 @@
 #include "ads/Components.h"
 #include "battle/Components.h"
 #include "battle/Hero.h"
+#include "battle/SceneMessageConfig.h"
 #include "board/Components.h"
 #include "board/MatrixEnemyConfig.h"
 #include "data/Components.h"
 #include "data/GameCallbacks.h"
+#include "data/HerosConfig.h"
+#include "data/HerosMessage.h"
 #include "data/LanguageConfig.h"
+#include "data/RolesConfig.h"
+#include "data/RolesMessage.h"
 #include "devscenes/Components.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "tutorial/Components.h"
@@ -40,7 +46,23 @@ bool TellSaveFailed() {
     return true;
 }
 
+void LoadFigures(const Node& node) {
+    if (const auto* renderer = node.Find<ModelRenderer>()) renderer->GetModel();
+    for (const Node* child : node.Children()) LoadFigures(*child);
+}
+
 }  // namespace
+
+void CheckContent() {
+    LanguageConfig::Instance();
+    SceneMessageConfig::Instance();
+    for (int kind = 0; kind < RolesConfig::Instance().TypeNum(); ++kind) {
+        LoadFigures(TemplateOf(RolesMessage::Instance().GetRolePrefab(static_cast<RoleType>(kind))));
+    }
+    for (int hero = 0; hero < HerosConfig::Instance().TypeNum(); ++hero) {
+        LoadFigures(TemplateOf(HerosMessage::Instance().GetHeroPrefab(HerosConfig::GetRoleTypeByHeroIndex(hero))));
+    }
+}
 
 void WireGame() {
     ComponentRegistry& registry = ComponentRegistry::Current();

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/PreferenceStore.h"
 #include "support/PlayTest.h"
 #include "support/Process.h"
 
@@ -74,6 +75,52 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
 
     std::ofstream(folder / "host.json") << "{";
     ExpectRefusal(Playtest(), 1, "host.json");
+}
+
+// A copy of the game whose assets are the real ones, but for `damaged` (a path below assets/), which is left out.
+std::filesystem::path CopyWithout(const std::filesystem::path& copy, const std::filesystem::path& damaged) {
+    namespace fs = std::filesystem;
+    fs::create_directories(copy / "build");
+    fs::copy_file(Process::Built("playtest"), copy / "build" / "playtest");
+    fs::path from = fs::path(Process::Built("playtest")).parent_path().parent_path() / "assets";
+    fs::path to = copy / "assets";
+    for (const fs::path& part : damaged) {
+        fs::create_directory(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != part) fs::create_symlink(entry.path(), to / entry.path().filename());
+        }
+        from /= part;
+        to /= part;
+    }
+    return copy / "build" / "playtest";
+}
+
+// Play worked out from a damaged table or model would save it: a balance of no coins, a board of no units.
+TEST_F(ProgramTest, DamagedContentStopsTheGameWithItsNameBeforeAnythingIsSaved) {
+    const struct {
+        const char* file;
+        const char* content;
+        const char* named;
+    } cases[] = {
+        {"tables/Config/RolesConfig.json", nullptr, "tables/Config/RolesConfig.json is missing"},
+        {"tables/Config/HerosConfig.json", R"({"heroTypeNum": "ten"})", "heroTypeNum"},
+        {"tables/Config/RolesMessage_Eng.json", "{", "tables/Config/RolesMessage_Eng.json"},
+        {"models/units/Archer.glb", "not a model", "models/units/Archer.glb"},
+    };
+    PlantVeteran();
+    PlantSave({{"Coin", "200000"}});
+    const std::string saved = Json(PreferenceStore(folder / "save.db").All()).dump();
+    for (const auto& [file, content, named] : cases) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path copy = folder / ("copy" + std::to_string(&file - &cases[0].file));
+        const std::string program = CopyWithout(copy, file);
+        if (content) std::ofstream(copy / "assets" / file) << content;
+        Process game({program, "--data-dir", folder, "--lang", "en", "--now", "2026-01-05T08:00:00"},
+                     folder / "errors.txt");
+        EXPECT_EQ(game.Finish(), 1);
+        EXPECT_THAT(Errors(), HasSubstr(named));
+        EXPECT_EQ(Json(PreferenceStore(folder / "save.db").All()).dump(), saved);
+    }
 }
 
 TEST_F(ProgramTest, EveryLineGetsOneAnswerAndARefusalEndsNothing) {
