@@ -1,6 +1,7 @@
 #include "support/PlayTest.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -63,6 +64,29 @@ void PlayTest::Quit() {
 
 void PlayTest::Restart(double secondsAway) {
     Quit();
+    clock.Advance(secondsAway);
+    StartAndSettle();
+}
+
+// A copy of the database and its log, taken between two commits, is what a kill would leave. The quit that follows
+// writes more, so the copy is put back in place of its files.
+void PlayTest::Kill() {
+    namespace fs = std::filesystem;
+    const fs::path kept = folder / "killed";
+    fs::create_directories(kept);
+    const auto copy = [](const fs::path& from, const fs::path& to) {
+        for (const char* file : {"save.db", "save.db-wal", "save.db-shm"}) fs::remove(to / file);
+        for (const char* file : {"save.db", "save.db-wal"}) {
+            if (fs::exists(from / file)) fs::copy_file(from / file, to / file);
+        }
+    };
+    copy(folder, kept);
+    Quit();
+    copy(kept, folder);
+}
+
+void PlayTest::KillAndRestart(double secondsAway) {
+    Kill();
     clock.Advance(secondsAway);
     StartAndSettle();
 }

@@ -31,6 +31,10 @@ protected:
     void Quit();
     // Quits, lets the wall clock run on, and starts and settles again.
     void Restart(double secondsAway = 0);
+    // Ends the run as the system kills a game in the background: what had reached the disk is all that is saved.
+    void Kill();
+    // Kills, lets the wall clock run on, and starts and settles again.
+    void KillAndRestart(double secondsAway = 0);
 
     void Wait(float seconds);
     // Runs until the condition holds. Throws when it has not after `limitSeconds`.
