@@ -55,6 +55,10 @@ void GameControl::OnCreate() {
     RunLocal<Ref<GameControl>>() = this;
     DataManager::Instance()->DataInitCompleteEvent.Add(this, &GameControl::Init);
     DataManager::Instance()->CoinEarnGapChangeEvent.Add(this, &GameControl::CoinEarnGapChange);
+    DataManager::Instance()->CoinSaveEvent.Add(this, [this] {
+        SaveSpeedUpTime();
+        GameTime::Instance()->KeepOfflineTime();
+    });
     GameTime::Instance()->CheckOfflineCoinEvent.Set(this, &GameControl::InitOffline);
     AdsControl::Instance()->ClearGameEvent();
 }
@@ -84,6 +88,9 @@ void GameControl::Init() {
 
     DataSave::Load(kSavedAskTime, gridOpenAddNumAskTime, DataSave::AtLeast(0));
     DataSave::Load(kSavedInterstitials, sceneInterstitialCount, DataSave::AtLeast(0));
+
+    // An offer that came during the last fight, or before a kill.
+    OfferOffline();
 }
 
 void GameControl::UpdateLevelMessage() {

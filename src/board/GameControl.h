@@ -57,10 +57,15 @@ public:
     // "init" restores the saved time, "video" adds half an hour, and "add" adds `value` seconds.
     void CoinEarnSpeedUp(const std::string& type, std::int64_t value);
 
-    // Offers coins for `gap` seconds away.
+    // Counts `gap` seconds away towards an offer of coins.
     void InitOffline(std::int64_t gap);
-    // Pays the sum that was on offer when the video was asked for: a newer offer may have been made while it played.
-    void GetOfflineReward(std::int64_t offered);
+    // Offers coins for the time away that has not been answered yet, once the player is on the board.
+    void OfferOffline();
+    // Pays the sum that was on offer for `awaySeconds` when the video was asked for, unless that time has been
+    // answered since. Answers whether it paid.
+    bool GetOfflineReward(std::int64_t offered, std::int64_t awaySeconds);
+    // The offer for `awaySeconds` is refused.
+    void GiveUpOfflineReward(std::int64_t awaySeconds);
 
     // --- Recruiting (GameControlRecruiting.cpp) ---
 

@@ -3,6 +3,7 @@
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
+#include "data/GameTime.h"
 #include "engine/core/Time.h"
 #include "ui/UIManager.h"
 
@@ -75,14 +76,31 @@ void GameControl::CoinEarnSpeedUp(const std::string& type, std::int64_t value) {
 void GameControl::InitOffline(std::int64_t gap) {
     const DataManager& data = *DataManager::Instance();
     if (gap < kOfflineLeastSeconds || data.SceneLevel() > kLastLevelWithOfflineReward) return;
-
-    const int perSecond = CeilToInt(static_cast<float>(data.AllRoleCoinEarn()) / data.CoinEarnGapBase());
-    offlineReward = std::min(gap, kOfflineCapSeconds) * perSecond * kOfflineRate;
-    UIManager::Instance()->SetOfflineReward(offlineReward);
+    GameTime::Instance()->AddAwayTime(gap);
+    OfferOffline();
 }
 
-void GameControl::GetOfflineReward(std::int64_t offered) {
+// Over a fight the offer would hide the heroes' panels, so it waits until the board is back.
+void GameControl::OfferOffline() {
+    const std::int64_t away = GameTime::Instance()->AwayTime();
+    if (away <= 0 || statu != GameStatu::Wait) return;
+
+    const DataManager& data = *DataManager::Instance();
+    const int perSecond = CeilToInt(static_cast<float>(data.AllRoleCoinEarn()) / data.CoinEarnGapBase());
+    offlineReward = SaturatingMultiply<std::int64_t>(std::min(away, kOfflineCapSeconds) * perSecond, kOfflineRate);
+    UIManager::Instance()->SetOfflineReward(offlineReward, away);
+}
+
+bool GameControl::GetOfflineReward(std::int64_t offered, std::int64_t awaySeconds) {
+    GameTime& time = *GameTime::Instance();
+    if (time.AwayTime() < awaySeconds) return false;
     DataManager::Instance()->AddCoin(offered);
+    time.SettleAwayTime(awaySeconds);
+    return true;
+}
+
+void GameControl::GiveUpOfflineReward(std::int64_t awaySeconds) {
+    GameTime::Instance()->SettleAwayTime(awaySeconds);
 }
 
 void GameControl::SaveSpeedUpTime() const {

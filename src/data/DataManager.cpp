@@ -93,7 +93,7 @@ void DataManager::ClearEvent() {
              SceneLevelUpEvent, GridOpenLineChangeEvent, UpdateGridEvent, UnlockGridEvent, UnlockHelperMatrixEvent,
              UpdateHeroCard, UpgradeHeroEvent, CoinEarnGapChangeEvent, UpdateRoleCardNowEvent, UnlockHeroEvent,
              UnlockLevelEvent, RefreshShopEvent, UpdateShopItemEvent, BuyItemSuccessEvent, AddGridRolesEvent,
-             ChangeHeroInGridEvent);
+             ChangeHeroInGridEvent, CoinSaveEvent);
 }
 
 void DataManager::SetScenePlayCount(int value) {

@@ -98,6 +98,8 @@ public:
     Event<> RefreshShopEvent;
     Event<> UpdateShopItemEvent;
     Event<RoleType> BuyItemSuccessEvent;  // None for chips
+    // Every 2 s, with the re-save of the coins, for what is saved along with them.
+    Event<> CoinSaveEvent;
     AddGridRolesDelegate AddGridRolesEvent;
     ChangeHeroInGridDelegate ChangeHeroInGridEvent;
 

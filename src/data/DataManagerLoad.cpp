@@ -114,7 +114,12 @@ void DataManager::LoadMoney() {
     }
     // Income is added without saving, up to twenty times a second.
     MyTools::HeartBeat(
-        this, [this] { SaveCoin(); }, kCoinSaveGap);
+        this,
+        [this] {
+            SaveCoin();
+            CoinSaveEvent();
+        },
+        kCoinSaveGap);
 }
 
 void DataManager::LoadLevels() {

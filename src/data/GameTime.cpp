@@ -1,5 +1,10 @@
 #include "data/GameTime.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+
 #include "data/DataSave.h"
 #include "data/MyTools.h"
 #include "engine/core/WallClock.h"
@@ -16,6 +21,21 @@ constexpr std::int64_t kLatestTimeStamp = 253'402'300'799;
 std::int64_t UnixTime(double microsecondsPerUnit) {
     const auto microseconds = static_cast<double>(Provided<WallClock>().UnixMicroseconds());
     return Saturate<std::int64_t>(std::nearbyint(microseconds / microsecondsPerUnit));
+}
+
+// Year, month and day of a date as GetDateString writes it, or nothing.
+std::optional<std::array<int, 3>> ReadDate(std::string_view text) {
+    std::array<int, 3> parts{};
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0 && (at == end || *at++ != '/')) return std::nullopt;
+        const auto [next, failure] = std::from_chars(at, end, parts[i]);
+        if (failure != std::errc{}) return std::nullopt;
+        at = next;
+    }
+    if (at != end) return std::nullopt;
+    return parts;
 }
 
 }  // namespace
@@ -40,12 +60,13 @@ void GameTime::Init() {
 
     offlineTimeStamp = now;
     DataSave::Load("OfflineTime", offlineTimeStamp, plausible);
+    DataSave::Load("OfflineAwayTime", awayTime, DataSave::AtLeast<std::int64_t>(0));
 
     dailyData = {GetDateString(), 0};
     DataSave::Load("DailyMessage", dailyData, [](DailyMessage& stored, const DailyMessage& fresh) {
         if (stored.day < 0) stored.day = fresh.day;
     });
-    if (dailyData.day == 0 || dailyData.dateRecord != GetDateString()) SaveDaily();
+    if (dailyData.day == 0 || IsLaterDate(GetDateString(), dailyData.dateRecord)) SaveDaily();
 }
 
 void GameTime::OnStart() {
@@ -56,11 +77,35 @@ void GameTime::OnStart() {
 }
 
 void GameTime::OnFocus(bool hasFocus) {
+    inTheGame = hasFocus;
     if (hasFocus) {
         CheckOfflineCoin();
+        CheckNewDay();
     } else {
         SetOfflineTime();
     }
+}
+
+void GameTime::KeepOfflineTime() {
+    if (inTheGame && awayReported) SetOfflineTime();
+}
+
+void GameTime::CheckNewDay() {
+    if (!IsLaterDate(GetDateString(), dailyData.dateRecord)) return;
+    SaveDaily();
+    CheckDaily();
+}
+
+void GameTime::AddAwayTime(std::int64_t seconds) {
+    awayTime = SaturatingAdd(awayTime, std::max<std::int64_t>(seconds, 0));
+    offlineTimeStamp = TimeStamp();
+    DataSave::SetDataCloud("OfflineAwayTime", awayTime);
+    DataSave::SetDataCloud("OfflineTime", offlineTimeStamp);
+}
+
+void GameTime::SettleAwayTime(std::int64_t seconds) {
+    awayTime = std::max<std::int64_t>(awayTime - std::max<std::int64_t>(seconds, 0), 0);
+    DataSave::SetDataCloud("OfflineAwayTime", awayTime);
 }
 
 std::int64_t GameTime::TimeStamp() {
@@ -87,12 +132,19 @@ std::string GameTime::GetDateString() const {
     return fmt::format("{}/{}/{}", now.year, now.month, now.day);
 }
 
+bool GameTime::IsLaterDate(std::string_view a, std::string_view b) {
+    const auto later = ReadDate(a);
+    const auto earlier = ReadDate(b);
+    return later && (!earlier || *later > *earlier);
+}
+
 void GameTime::SetOfflineTime() {
     offlineTimeStamp = TimeStamp();
     DataSave::SetDataCloud("OfflineTime", offlineTimeStamp);
 }
 
 void GameTime::CheckOfflineCoin() {
+    awayReported = true;
     CheckOfflineCoinEvent(TimeStamp() - offlineTimeStamp);
 }
 

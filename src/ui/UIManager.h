@@ -82,7 +82,8 @@ public:
     // Each offer is paid once, after a video, and pays what it showed when the video was asked for.
     void AddMoney(MoneyType type, std::int64_t num);
     void AddGridOpen();
-    void SetOfflineReward(std::int64_t rewardNum);
+    // For `awaySeconds` of time away.
+    void SetOfflineReward(std::int64_t rewardNum, std::int64_t awaySeconds);
 
     // `type` is "Coin", "Gem", "Chip", "ShopToken" or "CoinSpeedUp", whose amount is in seconds. The popup refuses
     // to close until its countdown is over.

@@ -60,8 +60,6 @@ void UIManager::SetUpOffers() {
     SetText(*offlineRewardWindow, "tips", Localized("UI", "Offline_Tips"));
     SetText(*offlineRewardWindow, "Get_Button/Label", Localized("UI", "GiveUp"));
     SetText(*offlineRewardWindow, "GetDouble_Button/Label", Localized("UI", "Get"));
-    BindButton(*offlineRewardWindow, "Get_Button", this, "离线奖励_普通领取",
-               [this] { FadeWindow(false, *offlineRewardWindow); });
 
     BindButton(*rewardTipsWindow, "Close_Button", this, [this] { RewardTipsDisplay(false, "", 0); });
 }
@@ -87,13 +85,20 @@ void UIManager::AddGridOpen() {
     RecordClick("加格子_界面打开");
 }
 
-void UIManager::SetOfflineReward(std::int64_t rewardNum) {
+void UIManager::SetOfflineReward(std::int64_t rewardNum, std::int64_t awaySeconds) {
     SetText(*offlineRewardWindow, "num", "+" + ToUINumString(rewardNum, 1));
     FadeWindow(true, *offlineRewardWindow);
-    BindOffer(*offlineRewardWindow, "GetDouble_Button", this, "离线奖励", [this, rewardNum] {
-        GameControl::Instance()->GetOfflineReward(rewardNum);
+    // Time away that came while this offer was up is offered next.
+    BindButton(*offlineRewardWindow, "Get_Button", this, "离线奖励_普通领取", [this, awaySeconds] {
+        FadeWindow(false, *offlineRewardWindow);
+        GameControl::Instance()->GiveUpOfflineReward(awaySeconds);
+        GameControl::Instance()->OfferOffline();
+    });
+    BindOffer(*offlineRewardWindow, "GetDouble_Button", this, "离线奖励", [this, rewardNum, awaySeconds] {
+        if (!GameControl::Instance()->GetOfflineReward(rewardNum, awaySeconds)) return;
         FadeWindow(false, *offlineRewardWindow);
         RecordClick("离线奖励_多倍领取");
+        GameControl::Instance()->OfferOffline();
     });
 }
 

@@ -254,8 +254,20 @@ TEST_F(GameFlowTest, TheBoardEarnsEveryFiveSecondsAndAHundredTimesAsMuchWhenSped
     EXPECT_EQ(earnedIn(8), (2 * 20 + 1) * income);
 }
 
+// The time used is saved with the coins it earned, every 2 s.
+TEST_F(GameFlowTest, AKillGivesBackNoSpeedUpTimeThatWasUsed) {
+    PlantSave({{"CoinEarnSpeedUpTimeLeft", "1800"}});
+    Begin();
+    Wait(120);
+    const float left = Game().coinEarnSpeedUpTimeCount;
+    Kill();
+    EXPECT_NEAR(std::stof(Saved("CoinEarnSpeedUpTimeLeft")), left, 2.1);
+}
+
+constexpr const char* kCollectOffline = "UI Root/OfflineRewardWindow/GetDouble_Button";
+
 TEST_F(GameFlowTest, TimeAwayIsOfferedFromTwoMinutesUpToADayUntilLevelFifty) {
-    constexpr const char* kCollect = "UI Root/OfflineRewardWindow/GetDouble_Button";
+    constexpr const char* kCollect = kCollectOffline;
     struct Case {
         int level;
         int away;
@@ -276,6 +288,75 @@ TEST_F(GameFlowTest, TimeAwayIsOfferedFromTwoMinutesUpToADayUntilLevelFifty) {
         Quit();
         EXPECT_EQ(std::stoll(Saved("Coin")) - coins, test.secondsPaid * perSecond * 10);
     }
+}
+
+class OfflineRewardTest : public GameFlowTest {
+protected:
+    OfflineRewardTest() { PlantBoard({{1, {Shield, 5}}, {2, {Shield, 1}}}); }
+
+    // The seconds away that the open offer pays for.
+    static double SecondsOffered() {
+        const std::int64_t perSecond = (Data().AllRoleCoinEarn() + 4) / 5;
+        return static_cast<double>(Game().offlineReward) / static_cast<double>(perSecond * 10);
+    }
+};
+
+// A kill leaves no time to save the moment of leaving: the game keeps it saved while it runs.
+TEST_F(OfflineRewardTest, AfterAKillOnlyTheTimeReallyAwayIsOfferedAndAClaimIsPaidOnce) {
+    BeginWithoutIncome();
+    Wait(600);
+    KillAndRestart(300);
+    Game().lockCoinEarn = true;
+    ASSERT_TRUE(CanTap(kCollectOffline));
+    EXPECT_NEAR(SecondsOffered(), 300, 3);
+
+    const std::int64_t offered = Game().offlineReward;
+    const std::int64_t coins = Data().Coin();
+    TapAndWatch(kCollectOffline);
+    EXPECT_EQ(Data().Coin(), coins + offered);
+    KillAndRestart(30);
+    EXPECT_FALSE(CanTap(kCollectOffline));
+    EXPECT_EQ(Data().Coin(), coins + offered);
+}
+
+// Nor does an offer that was never answered go with the kill.
+TEST_F(OfflineRewardTest, AnOfferLeftOpenByAKillComesBackWithTheTimeAwaySince) {
+    BeginWithoutIncome();
+    player->Away(1000);
+    Wait(5);
+    ASSERT_TRUE(CanTap(kCollectOffline));
+    KillAndRestart(500);
+    EXPECT_NEAR(SecondsOffered(), 1500, 3);
+
+    Tap("UI Root/OfflineRewardWindow/Get_Button");
+    KillAndRestart(60);
+    EXPECT_FALSE(CanTap(kCollectOffline));
+}
+
+// Over a fight the offer would hide the heroes' panels and revive buttons.
+TEST_F(OfflineRewardTest, TimeAwayInMidFightIsOfferedOnTheBoardOnceTheFightIsOver) {
+    PlantFirstHero(1, true);
+    PlantBoard({{2, {Sword, 9}}, {3, {Hero1, 1}}});
+    BeginWithoutIncome();
+    Tap(kFight);
+    Wait(2);
+    player->Away(600);
+    Wait(1);
+    EXPECT_FALSE(CanTap(kCollectOffline));
+    EXPECT_TRUE(CanTap(Scene::Get("UI Root/HeroSkill").Child(1).Path()));
+
+    WaitForResult();
+    Tap(CanTap(kNextLevel) ? kNextLevel : kTryAgain);
+    WaitUntil([&] { return !player->AdShowing() && Game().Statu() == Statu::Wait; }, 10);
+    Wait(1);
+    ConfirmUnlocks();
+    ASSERT_TRUE(CanTap(kCollectOffline));
+    EXPECT_NEAR(SecondsOffered(), 600, 3);
+    const std::int64_t coins = Data().Coin();
+    const std::int64_t offered = Game().offlineReward;
+    Game().lockCoinEarn = true;
+    TapAndWatch(kCollectOffline);
+    EXPECT_EQ(Data().Coin(), coins + offered);
 }
 
 }  // namespace

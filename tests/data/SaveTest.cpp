@@ -5,8 +5,10 @@
 namespace tarvek {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 using SaveTest = DataTest;
 
@@ -82,6 +84,7 @@ TEST_F(SaveTest, AFirstRunStoresTheDefaultsAndASecondReadsThemBackUnchanged) {
         {"GameInitTimeStamp", now},
         {"FirstStartGame", "false"},
         {"OfflineTime", now},
+        {"OfflineAwayTime", "0"},
         {"DailyMessage", R"({"dateRecord":"2026/1/5","day":1})"},
     };
     for (const auto& [name, text] : defaults) EXPECT_EQ(Saved(name), text) << name;
@@ -93,7 +96,7 @@ TEST_F(SaveTest, AFirstRunStoresTheDefaultsAndASecondReadsThemBackUnchanged) {
                 StartsWith(R"([{"type":0,"level":1,"num":1,"priceType":0,"price":0,"discount":10,"buyFlag":false},)"));
 
     const auto firstRun = Provided<PreferenceStore>().All();
-    EXPECT_EQ(firstRun.size(), 21u);
+    EXPECT_EQ(firstRun.size(), 22u);
     Load();
     EXPECT_EQ(Provided<PreferenceStore>().All(), firstRun);
     EXPECT_EQ(Logged("Saved value"), 0);
@@ -206,6 +209,38 @@ TEST_F(ClockTest, AnUnusableStampOrDayRecordStartsAfresh) {
         EXPECT_EQ(Saved("GameInitTimeStamp"), std::to_string(now));
         EXPECT_EQ(Saved("DailyMessage"), R"({"dateRecord":"2026/1/5","day":1})");
     }
+}
+
+// Setting the clock back a day and forward again, start by start, must not pay the sign-in or reset the missions.
+TEST_F(ClockTest, OnlyALaterDateIsANewDayAndFocusComingBackFindsIt) {
+    EXPECT_EQ(StartClock(0).DailyData().day, 1);
+    for (const double shift : {-86400, 86400, -86400, 86400}) {
+        EXPECT_EQ(StartClock(shift).DailyData().day, 1);
+        EXPECT_THAT(heard, Not(Contains("new day")));
+    }
+    EXPECT_EQ(Saved("DailyMessage"), R"({"dateRecord":"2026/1/5","day":1})");
+
+    GameTime& time = StartClock(86400);
+    EXPECT_EQ(time.DailyData().day, 2);
+    heard.clear();
+    time.OnFocus(false);
+    clock.Advance(86400);
+    time.OnFocus(true);
+    EXPECT_THAT(heard, ElementsAre("away 86400", "new day"));
+    EXPECT_EQ(Saved("DailyMessage"), R"({"dateRecord":"2026/1/7","day":3})");
+    time.OnFocus(false);
+    time.OnFocus(true);
+    EXPECT_EQ(time.DailyData().day, 3);
+}
+
+TEST(DateOrder, GoesByYearMonthAndDayAndPutsAnUnreadableDateFirst) {
+    EXPECT_TRUE(GameTime::IsLaterDate("2026/1/10", "2026/1/9"));
+    EXPECT_TRUE(GameTime::IsLaterDate("2027/1/1", "2026/12/31"));
+    EXPECT_FALSE(GameTime::IsLaterDate("2026/1/5", "2026/1/5"));
+    EXPECT_FALSE(GameTime::IsLaterDate("2026/1/4", "2026/1/5"));
+    EXPECT_TRUE(GameTime::IsLaterDate("2026/1/5", ""));
+    EXPECT_TRUE(GameTime::IsLaterDate("2026/1/5", "2026/1/5x"));
+    EXPECT_FALSE(GameTime::IsLaterDate("oops", "2026/1/5"));
 }
 
 }  // namespace

@@ -38,16 +38,17 @@ constexpr const char* kBestLevels =
 const SavedName kSavedNames[] = {
     {"Coin"}, {"Gem"}, {"Chip"}, {"ShopToken"}, {"ScenePlayCount"}, {"GridOpenNum"}, {"GridOpenAddNum"},
     {"GridMessage"}, {"HelperMatrix"}, {"RoleCard"}, {"HerosCardMessage"}, {"ShopItemMessages"}, {"FirstStartGame"},
-    {"OfflineTime"}, {"GridOpenAddNumAskTime"}, {"SceneInterstitialCount"}, {"EnemyMatrixData"}, {"SceneIndex"},
-    {"DailyTime"}, {"DailyDay"}, {"DailyCoinGetRecords"}, {"DailyCoinRewardGetDay"}, {"MissionProgressDatas"},
-    {"TutorialFlow"}, {"HeroSkillAndReviveFlag"}, {"WatchVideoTime"},
+    {"OfflineTime"}, {"OfflineAwayTime"}, {"GridOpenAddNumAskTime"}, {"SceneInterstitialCount"}, {"EnemyMatrixData"}, {"SceneIndex"},
+    {"DailyTime"}, {"DailyDay"}, {"DailyCoinGetRecords"}, {"DailyCoinGetDates"}, {"DailyCoinRewardGetDay"},
+    {"MissionProgressDatas"}, {"TutorialFlow"}, {"HeroSkillAndReviveFlag"}, {"WatchVideoTime"},
     {"RoleBuyMessage", {"RoleCard"}},
     {"CoinEarnSpeedUpTimeLeft", {"Coin"}},
     {"SceneLevel", kEnemies}, {"MatrixDataSceneLevels", kEnemies},
     {"ShopRefreshTimeOffset", kShop}, {"ShopRound", kShop}, {"GameInitTimeStamp", kShop},
     {"MissionDay", {"MissionProgressDatas"}},
     {"DailyMessage",
-     {"MissionDay", "MissionProgressDatas", "DailyCoinGetRecords", "DailyCoinRewardGetDay", "WatchVideoTime"}},
+     {"MissionDay", "MissionProgressDatas", "DailyCoinGetRecords", "DailyCoinGetDates", "DailyCoinRewardGetDay",
+      "WatchVideoTime"}},
 };
 // clang-format on
 

@@ -77,7 +77,7 @@ TEST_P(LayoutTest, TheMainScreenAndItsWindows) {
         Ui().RewardTipsDisplay(true, money.name, kWidestAmount);
         ExpectAllInPlace();
     }
-    Ui().SetOfflineReward(kWidestAmount);
+    Ui().SetOfflineReward(kWidestAmount, 86400);
     Ui().RewardTipsDisplay(true, "CoinSpeedUp", 3600);
     UIManager::ToastButtonWindow(Localized("Toast", "RewardAdShowFail"));
     UIManager::Toast(Localized("Toast", "ClearGrid_Fail_Hero"), 1);
