@@ -48,6 +48,7 @@ void DailyCoinUI::OnCreate() {
     BindButton(*window, "Get_Button", this, [this] { AskForReward(); });
 
     DataSave::Load("DailyCoinGetRecords", rewardGetRecord);
+    DataSave::Load("DailyCoinGetDates", rewardGetDates);
     DataSave::Load("DailyCoinRewardGetDay", rewardGetDay, DataSave::AtLeast(0));
     GameTime::Instance()->NextDayEvent.Add(this, &DailyCoinUI::BeginNewDay);
 }
@@ -100,29 +101,39 @@ void DailyCoinUI::AskForReward() {
 
     // The period may be over before the video is.
     AdsControl::Instance()->WatchVideo("犒赏三军领取", this, [this, period = Period()] {
-        GetReward(period);
-        RecordClick("犒赏三军_领取");
+        if (GetReward(period)) RecordClick("犒赏三军_领取");
     });
 }
 
-void DailyCoinUI::GetReward(int period) {
-    if (rewardGetRecord.at(period)) return;
+bool DailyCoinUI::GetReward(int period) {
+    if (rewardGetRecord.at(period)) return false;
     GrantMoney(MoneyType::Coin, RewardCoinNum());
     rewardGetRecord[period] = true;
+    rewardGetDates[period] = GameTime::Instance()->GetDateString();
     SaveRewardGetRecord();
+    return true;
 }
 
 void DailyCoinUI::SaveRewardGetRecord() {
     DataSave::SetDataCloud("DailyCoinGetRecords", rewardGetRecord);
+    DataSave::SetDataCloud("DailyCoinGetDates", rewardGetDates);
     RefreshUI();
 }
 
+// Only the claims of earlier days are cleared, and a day with a claim doubles the bounty once.
 void DailyCoinUI::BeginNewDay() {
-    if (rewardGetRecord[0] || rewardGetRecord[1]) {
+    const std::string today = GameTime::Instance()->GetDateString();
+    bool claimedBefore = false;
+    for (std::size_t period = 0; period < rewardGetRecord.size(); ++period) {
+        if (!GameTime::IsLaterDate(today, rewardGetDates[period])) continue;
+        claimedBefore = claimedBefore || rewardGetRecord[period];
+        rewardGetRecord[period] = false;
+        rewardGetDates[period].clear();
+    }
+    if (claimedBefore) {
         rewardGetDay = SaturatingAdd(rewardGetDay, 1);
         DataSave::SetDataCloud("DailyCoinRewardGetDay", rewardGetDay);
     }
-    rewardGetRecord = {};
     SaveRewardGetRecord();
 }
 

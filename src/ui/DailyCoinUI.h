@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/SideWindow.h"
 
@@ -19,8 +20,8 @@ public:
     // Looks at the clock, and redraws if a period has begun or ended.
     void UpdateRewardType();
     void RefreshUI();
-    // Pays the claim of a period (0 is the morning's), unless it has been paid.
-    void GetReward(int period);
+    // Pays the claim of a period (0 is the morning's), unless it has been paid. Answers whether it paid.
+    bool GetReward(int period);
     void SaveRewardGetRecord();
 
 private:
@@ -40,7 +41,9 @@ private:
 
     RewardType rewardType = RewardType::BeforeMorning;
     std::array<bool, 2> rewardGetRecord{};  // today's claims, by period
-    int rewardGetDay = 0;                   // earlier days with a claim
+    // The date of each claim. A claim made after midnight in a game started the day before is the new day's.
+    std::array<std::string, 2> rewardGetDates{};
+    int rewardGetDay = 0;  // earlier days with a claim
     float updateRewardTypeTimeCount = 0;
 };
 

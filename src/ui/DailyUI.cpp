@@ -48,8 +48,7 @@ void DailyUI::OnCreate() {
     BindButton(*window, "Get_Button", this, "每日_普通领取", [this] { GetDailyReward(false); });
     BindButton(*window, "DoubleGet_Button", this, [this] {
         AdsControl::Instance()->WatchVideo("每日双倍领取", this, [this] {
-            GetDailyReward(true);
-            RecordClick("每日_多倍领取");
+            if (GetDailyReward(true)) RecordClick("每日_多倍领取");
         });
     });
 }
@@ -106,8 +105,8 @@ void DailyUI::ShowCard(int index) {
     card.Get<ScaleTween>().SetEnabled(onOffer);
 }
 
-void DailyUI::GetDailyReward(bool isDouble) {
-    if (IsSignedToday()) return;
+bool DailyUI::GetDailyReward(bool isDouble) {
+    if (IsSignedToday()) return false;
     const DailyData& card = dailyMessage[dailyTime % kCardCount];
     const std::int64_t amount = card.value * (isDouble ? kVideoMultiple : 1);
     if (card.type == Reward::SpeedUpSeconds) {
@@ -116,6 +115,7 @@ void DailyUI::GetDailyReward(bool isDouble) {
         GrantMoney(static_cast<MoneyType>(card.type), amount);
     }
     RefreshDailyDay();
+    return true;
 }
 
 void DailyUI::RefreshDailyDay() {

@@ -33,8 +33,9 @@ public:
     void InitDailyDay();
     void CheckDailyDay();
     void RefreshDailyMessage(bool withButton);
-    // Does nothing once today's card is taken, which it may be by the time a video has ended.
-    void GetDailyReward(bool isDouble);
+    // Does nothing once today's card is taken, which it may be by the time a video has ended. Answers whether it
+    // paid.
+    bool GetDailyReward(bool isDouble);
     void RefreshDailyDay();
 
 private:

@@ -124,8 +124,8 @@ private:
 
     void SetRewardTipsClosable(bool closable);
 
-    // Both do nothing once the result has been paid.
-    void CollectWin(int multiple);
+    // Both do nothing once the result has been paid. CollectWin answers whether it paid.
+    bool CollectWin(int multiple);
     void CollectLoss();
 
     Ref<Panel> StartMask;

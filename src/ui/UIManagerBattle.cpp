@@ -45,8 +45,7 @@ void UIManager::SetUpBattleWindows() {
     BindButton(window, "Lose/Restart_Button", this, "战斗结算_失败_领取", [this] { CollectLoss(); });
     BindButton(window, "Win/MoreReward_Button", this, [this] {
         AdsControl::Instance()->WatchVideo("过关奖励", this, [this] {
-            CollectWin(kVideoRewardMultiple);
-            RecordClick("战斗结算_成功_多倍领取");
+            if (CollectWin(kVideoRewardMultiple)) RecordClick("战斗结算_成功_多倍领取");
         });
     });
 }
@@ -80,8 +79,8 @@ void UIManager::GameEndWindowDisplay(bool isShow, bool isWin, std::int64_t rewar
     }
 }
 
-void UIManager::CollectWin(int multiple) {
-    if (!std::exchange(gameEndUnpaid, false)) return;
+bool UIManager::CollectWin(int multiple) {
+    if (!std::exchange(gameEndUnpaid, false)) return false;
     DataManager& data = *DataManager::Instance();
     data.SceneLevelUp();
     data.AddCoin(SaturatingMultiply<std::int64_t>(gameEndReward, multiple));
@@ -89,6 +88,7 @@ void UIManager::CollectWin(int multiple) {
     data.AddChip(SaturatingMultiply<std::int64_t>(gameEndRewardChip, multiple));
     FadeWindow(false, *gameEndWindow);
     GameControl::Instance()->RestartScene(multiple == kVideoRewardMultiple, data.SceneLevel() - 1);
+    return true;
 }
 
 void UIManager::CollectLoss() {

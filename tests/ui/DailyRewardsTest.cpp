@@ -9,6 +9,9 @@
 namespace tarvek {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 class SignInTest : public SideWindowTest {
 protected:
     SignInTest() : SideWindowTest("Daily") {}
@@ -77,6 +80,31 @@ TEST_F(SignInTest, AVideoThatFailsOrComesTooLatePaysNoCard) {
     EXPECT_EQ(Owned(Card(0).type) - before, Card(0).value);
 }
 
+TEST_F(SignInTest, TheClockSetBackAndForwardAgainGivesNoMoreCards) {
+    StartAndSettle();
+    Open();
+    Tap(window + "Get_Button");
+    for (const double shift : {-kDay, kDay, -kDay, kDay}) {
+        ComeBack(shift);
+        EXPECT_FALSE(IsOpen() || HasDot());
+    }
+    EXPECT_EQ(Saved("DailyTime"), "1");
+    ComeBack(kDay);
+    EXPECT_TRUE(IsOpen());
+}
+
+// A reward refused because the card was taken meanwhile is no claim.
+TEST_F(SignInTest, ARefusedVideoRewardRecordsNoDoubledClaim) {
+    StartAndSettle();
+    Open();
+    Tap(window + "DoubleGet_Button");
+    WaitUntil([&] { return !player->AdShowing(); }, 4);
+    Tap(window + "Get_Button");
+    Wait(1);
+    EXPECT_THAT(Analytics(), Contains(testing::EndsWith("每日_普通领取")));
+    EXPECT_THAT(Analytics(), Not(Contains(testing::EndsWith("每日_多倍领取"))));
+}
+
 class BountyTest : public SideWindowTest {
 protected:
     BountyTest() : SideWindowTest("DailyCoin") {}
@@ -132,6 +160,34 @@ TEST_F(BountyTest, AClaimCountsForThePeriodInWhichItWasAskedFor) {
     EXPECT_EQ(Claim(), 5);
     EXPECT_TRUE(IsOn("Get_Button/disable"));
     EXPECT_EQ(Saved("DailyCoinGetRecords"), "[true,false]");
+}
+
+// A game started in the evening and still running the next morning.
+TEST_F(BountyTest, AClaimBelongsToTheDateItWasMadeOn) {
+    OpenAt("2026-01-05T23:00:00");
+    clock.Advance(9 * kHour);
+    Wait(6);
+    EXPECT_EQ(Claim(), 5);
+    EXPECT_EQ(Saved("DailyCoinGetRecords"), "[true,false]");
+
+    ComeBack(60);
+    Open();
+    EXPECT_TRUE(IsOn("Get_Button/isget") && !HasDot());
+    Tap(window + "Get_Button");
+    EXPECT_TRUE(Shows(Localized("Toast", "DailycoinIsGet")));
+
+    OpenAt("2026-01-07T08:00:00");
+    EXPECT_EQ(Claim(), 10);
+}
+
+// In the background over midnight: the new day comes when the player does, and clears yesterday's claims.
+TEST_F(BountyTest, ANewDayBeginsWhenFocusComesBack) {
+    OpenAt("2026-01-05T20:00:00");
+    EXPECT_EQ(Claim(), 5);
+    player->Away(12 * kHour);
+    Wait(6);
+    EXPECT_TRUE(IsOn("Get_Button/enable") && HasDot());
+    EXPECT_EQ(Text(window + "Reward/message"), "+10M");
 }
 
 using FlyingMoneyTest = PlayTest;

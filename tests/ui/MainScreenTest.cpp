@@ -198,7 +198,9 @@ TEST_F(ResultWindowTest, AVideoTriplesEveryReward) {
     EXPECT_THAT(Analytics(), Contains(Click("战斗结算_成功_多倍领取")));
 }
 
+// A refused reward is no claim, for the analytics either.
 TEST_F(ResultWindowTest, ARewardThatComesAfterTheOtherButtonSkipsNoLevel) {
+    int tripled = 0;
     // Every frame of the wait for the reward, since the scene's reload races with it.
     for (int frames = 0, level = 2; frames < 12; ++frames, ++level) {
         ShowResult(true, 5, 0);
@@ -209,8 +211,11 @@ TEST_F(ResultWindowTest, ARewardThatComesAfterTheOtherButtonSkipsNoLevel) {
         Wait(6);
         ASSERT_EQ(Data().SceneLevel(), level);
         ASSERT_THAT(Data().Gem() - gems, testing::AnyOf(5, 15));
+        tripled += Data().Gem() - gems == 15 ? 1 : 0;
         ConfirmUnlocks();
     }
+    EXPECT_THAT(Analytics(), Contains(Click("战斗结算_成功_多倍领取")).Times(tripled));
+    EXPECT_THAT(Analytics(), Contains(Click("战斗结算_成功_普通领取")).Times(12 - tripled));
 }
 
 TEST_F(ResultWindowTest, ADefeatPaysItsCoinsAndKeepsTheLevel) {
