@@ -3,6 +3,7 @@
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
+#include "data/DataSave.h"
 #include "data/GameTime.h"
 #include "engine/core/Time.h"
 #include "ui/UIManager.h"
@@ -94,6 +95,7 @@ void GameControl::OfferOffline() {
 bool GameControl::GetOfflineReward(std::int64_t offered, std::int64_t awaySeconds) {
     GameTime& time = *GameTime::Instance();
     if (time.AwayTime() < awaySeconds) return false;
+    const DataSave::Batch batch;
     DataManager::Instance()->AddCoin(offered);
     time.SettleAwayTime(awaySeconds);
     return true;

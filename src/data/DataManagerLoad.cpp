@@ -116,6 +116,7 @@ void DataManager::LoadMoney() {
     MyTools::HeartBeat(
         this,
         [this] {
+            const DataSave::Batch batch;
             SaveCoin();
             CoinSaveEvent();
         },

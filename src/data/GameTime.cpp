@@ -97,6 +97,8 @@ void GameTime::CheckNewDay() {
 }
 
 void GameTime::AddAwayTime(std::int64_t seconds) {
+    // Together, or a kill would count the same time twice.
+    const DataSave::Batch batch;
     awayTime = SaturatingAdd(awayTime, std::max<std::int64_t>(seconds, 0));
     offlineTimeStamp = TimeStamp();
     DataSave::SetDataCloud("OfflineAwayTime", awayTime);

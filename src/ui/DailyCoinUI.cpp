@@ -107,6 +107,7 @@ void DailyCoinUI::AskForReward() {
 
 bool DailyCoinUI::GetReward(int period) {
     if (rewardGetRecord.at(period)) return false;
+    const DataSave::Batch batch;
     GrantMoney(MoneyType::Coin, RewardCoinNum());
     rewardGetRecord[period] = true;
     rewardGetDates[period] = GameTime::Instance()->GetDateString();
@@ -122,6 +123,7 @@ void DailyCoinUI::SaveRewardGetRecord() {
 
 // Only the claims of earlier days are cleared, and a day with a claim doubles the bounty once.
 void DailyCoinUI::BeginNewDay() {
+    const DataSave::Batch batch;
     const std::string today = GameTime::Instance()->GetDateString();
     bool claimedBefore = false;
     for (std::size_t period = 0; period < rewardGetRecord.size(); ++period) {
