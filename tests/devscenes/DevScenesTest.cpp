@@ -1,4 +1,5 @@
 #include <fstream>
+#include <unordered_set>
 
 #include "battle/SoldierAI.h"
 #include "devscenes/Boid.h"
@@ -31,16 +32,68 @@ protected:
     return ::testing::AssertionFailure() << actual.x << ", " << actual.y << ", " << actual.z;
 }
 
+std::size_t DistinctColours(const Image& picture) {
+    std::unordered_set<std::uint32_t> colours;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (const Pixel pixel : picture.Row(y)) colours.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+    }
+    return colours.size();
+}
+
+double ChangedShare(const Image& before, const Image& after) {
+    std::size_t changed = 0;
+    for (int y = 0; y < before.Height(); ++y) {
+        for (int x = 0; x < before.Width(); ++x) changed += before.At(x, y) != after.At(x, y);
+    }
+    return static_cast<double>(changed) / (before.Width() * before.Height());
+}
+
+// The members of one of the two flocks.
+template <class Member>
+std::vector<Node*> Flock() {
+    std::vector<Node*> members;
+    for (Node* member : Scene::Get("Boids").Children()) {
+        if (member->Find<Member>()) members.push_back(member);
+    }
+    return members;
+}
+
 TEST_F(DevScenesTest, EverySceneRunsAndDraws) {
-    for (const char* scene : {"animation", "battle-prototype", "camera-rig", "flocking", "crowd", "radar"}) {
-        SCOPED_TRACE(scene);
-        options.scene = scene;
-        options.editor = true;
-        Start();
-        Wait(3);
+    using Nodes = std::vector<Node*>;
+    const auto at = [](const char* path) { return [path] { return Nodes{&Scene::Get(path)}; }; };
+    // What each scene is there to show, a group at a time.
+    const std::pair<const char*, std::vector<std::function<Nodes()>>> scenes[] = {
+        {"animation", {at("Preview")}},  {"battle-prototype", {at("Fight/Azure"), at("Fight/Vermilion")}},
+        {"camera-rig", {at("Targets")}}, {"flocking", {&Flock<Boid>, &Flock<BoidCube>}},
+        {"crowd", {at("Crowd")}},        {"radar", {at("Picture"), at("Interface/View")}},
+    };
+    const auto shoot = [&] {
         player->Screenshot(folder / "shot.png");
-        ExpectNoFaults();
-        Quit();
+        return Image::Decode(Assets::ReadFile(folder / "shot.png"), "shot.png");
+    };
+    for (const auto& [scene, shown] : scenes) {
+        // The picture is judged without the editor, whose window covers the lower part of the screen.
+        for (const bool editor : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", scene, editor ? " in the editor" : ""));
+            options.scene = scene;
+            options.editor = editor;
+            Start();
+            Wait(3);
+            const Image whole = shoot();
+            if (!editor) {
+                // A frame of only the background and the caption has a few hundred colours.
+                EXPECT_GE(DistinctColours(whole), 800u);
+                // Each group, once hidden, leaves a picture that differs.
+                for (const auto& group : shown) {
+                    const Nodes nodes = group();
+                    for (Node* node : nodes) node->SetActive(false);
+                    EXPECT_GE(ChangedShare(whole, shoot()), 0.005) << "a group not in the picture";
+                    for (Node* node : nodes) node->SetActive(true);
+                }
+            }
+            ExpectNoFaults();
+            Quit();
+        }
     }
 }
 
