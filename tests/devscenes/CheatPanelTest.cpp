@@ -2,6 +2,7 @@
 #include "data/DataManager.h"
 #include "devscenes/FPSDisplay.h"
 #include "devscenes/UITest.h"
+#include "engine/core/Json.h"
 #include "support/PlayTest.h"
 
 namespace tarvek {
@@ -29,15 +30,20 @@ TEST_F(CheatPanelTest, APlayerSeesNeitherThePanelNorTheFrameRate) {
 }
 
 TEST_F(CheatPanelTest, CheatsGoThroughTheGameAndAreSaved) {
+    // A board without units earns nothing, so that the coins change only by what the panel adds.
+    std::vector<MatrixDate> board;
+    for (int id = 0; id < 25; ++id) board.push_back({RoleType::None, 0, id});
+    PlantSave({{"GridMessage", ToJson(board)}});
     OpenPanel();
     EXPECT_EQ(Scene::Get<FPSDisplay>("GameTestUI").Reading(), "16.7 ms (60 fps)");
     const Ref<DataManager> data = DataManager::Instance();
+    const std::int64_t coins = data->Coin();
     const std::int64_t gems = data->Gem();
     const std::int64_t chips = data->Chip();
     const int level = data->SceneLevel();
 
     for (const int index : {0, 0, 1, 2, 2, 5, 5, 6}) Tap(Button(index));
-    EXPECT_GE(std::stoll(Saved("Coin")), 20'000'000'000);
+    EXPECT_EQ(Saved("Coin"), std::to_string(coins + 20'000'000'000));
     EXPECT_EQ(data->Gem(), gems + 1000);
     EXPECT_EQ(data->Chip(), chips + 2000);
     EXPECT_EQ(data->SceneLevel(), level + 1);
