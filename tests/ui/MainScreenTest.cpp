@@ -200,22 +200,23 @@ TEST_F(ResultWindowTest, AVideoTriplesEveryReward) {
 
 // A refused reward is no claim, for the analytics either.
 TEST_F(ResultWindowTest, ARewardThatComesAfterTheOtherButtonSkipsNoLevel) {
-    int tripled = 0;
     // Every frame of the wait for the reward, since the scene's reload races with it.
     for (int frames = 0, level = 2; frames < 12; ++frames, ++level) {
+        SCOPED_TRACE(frames);
         ShowResult(true, 5, 0);
         const std::int64_t gems = Data().Gem();
         WatchUntilTheVideoCloses(triple);
         for (int i = 0; i < frames; ++i) player->Frame();
+        ASSERT_EQ(Data().Gem(), gems) << "the video's reward is still to come";
         Scene::Get<TapArea>(next).onClick();
         Wait(6);
         ASSERT_EQ(Data().SceneLevel(), level);
-        ASSERT_THAT(Data().Gem() - gems, testing::AnyOf(5, 15));
-        tripled += Data().Gem() - gems == 15 ? 1 : 0;
+        // The button has paid the single reward, and the video's comes too late to pay anything.
+        ASSERT_EQ(Data().Gem() - gems, 5);
         ConfirmUnlocks();
     }
-    EXPECT_THAT(Analytics(), Contains(Click("战斗结算_成功_多倍领取")).Times(tripled));
-    EXPECT_THAT(Analytics(), Contains(Click("战斗结算_成功_普通领取")).Times(12 - tripled));
+    EXPECT_THAT(Analytics(), Contains(Click("战斗结算_成功_多倍领取")).Times(0));
+    EXPECT_THAT(Analytics(), Contains(Click("战斗结算_成功_普通领取")).Times(12));
 }
 
 TEST_F(ResultWindowTest, ADefeatPaysItsCoinsAndKeepsTheLevel) {
