@@ -175,6 +175,8 @@ TEST_F(TutorialTest, ALessonThatCannotBeFollowedIsPassedOver) {
     PlantStep(Flow::Merge, 1);
     PlantBoard({{1, {Shield, 1}}});
     StartAndSettle();
+    EXPECT_EQ(Saved("TutorialFlow"), "1");
+    EXPECT_FALSE(Says("Merge"));
     EXPECT_TRUE(Says("BuyCard"));
     Quit();
 
@@ -182,8 +184,11 @@ TEST_F(TutorialTest, ALessonThatCannotBeFollowedIsPassedOver) {
     PlantStep(Flow::HeroGet, 6);
     StartAndSettle();
     PlayUntil([] { return Tutorial().flow == Flow::HeroLevelUp; }, 10);
+    // The step has moved on for good, and its mask has gone with it: the window it opened is the player's again.
+    Wait(1);
+    EXPECT_EQ(Saved("TutorialFlow"), "10");
     EXPECT_FALSE(CanTap(kTrigger));
-    EXPECT_GT(ReachableControls().size(), 0u);
+    EXPECT_TRUE(CanTap("UI Root/HeroWindow/Window/Close_Button"));
 }
 
 TEST_F(TutorialTest, TheMergeLessonLetsNoUnitBeClearedAndNothingElseBeTapped) {
