@@ -28,11 +28,11 @@ void PrintTo(const SavedName& saved, std::ostream* out) {
 const std::set<std::string> kShop = {"ShopItemMessages", "ShopRound"};
 const std::set<std::string> kEnemies = {"EnemyMatrixData", "MatrixDataSceneLevels"};
 
-// Best levels: Shield 7, Archer 2 and Cavalry 3, and the other kinds unlocked.
+// Best levels: Shield 7, Archer 2 and Cavalry 2, and the other kinds unlocked.
 constexpr const char* kBestLevels =
     R"([{"type":0,"buyTime":12,"unlockLevel":7},{"type":1,"buyTime":3,"unlockLevel":2},)"
     R"({"type":2,"buyTime":0,"unlockLevel":1},{"type":3,"buyTime":0,"unlockLevel":1},)"
-    R"({"type":4,"buyTime":1,"unlockLevel":3}])";
+    R"({"type":4,"buyTime":1,"unlockLevel":2}])";
 
 // clang-format off
 const SavedName kSavedNames[] = {
@@ -86,7 +86,7 @@ protected:
         std::vector<MatrixDate> board;
         for (int id = 0; id < 25; ++id) board.push_back({None, 0, id});
         for (const MatrixDate& unit :
-             {MatrixDate{Shield, 1, 1}, {Shield, 1, 2}, {Shield, 1, 3}, {Archer, 2, 12}, {Cavalry, 3, 13}}) {
+             {MatrixDate{Shield, 1, 1}, {Shield, 1, 2}, {Shield, 1, 3}, {Archer, 2, 12}, {Cavalry, 2, 13}}) {
             board[unit.id] = unit;
         }
         PlantVeteran();
