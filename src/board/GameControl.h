@@ -102,6 +102,7 @@ public:
 
     // A card is paid for and not yet placed.
     bool buyRoleFlag = false;
+    std::int64_t PendingCardPrice() const { return buyRoleFlag ? enterRolePrice : 0; }
 
 private:
     struct PendingCard {

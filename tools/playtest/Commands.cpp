@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,9 @@
 #include "battle/Hero.h"
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
+#include "data/DataManager.h"
+#include "data/HerosConfig.h"
+#include "data/RolesConfig.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -22,6 +26,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
+#include "playtest/KillSwitch.h"
 #include "playtest/Player.h"
 #include "tutorial/TutorialControl.h"
 
@@ -189,6 +194,43 @@ void ReportStats(Player& player, std::string_view, Json& answer) {
     answer["faults"] = diagnostics.faults;
 }
 
+// What the player owns as the game holds it now, with the price of a card that waits to be placed as coins.
+void DescribeHoldings(Player&, std::string_view, Json& answer) {
+    const DataManager& data = *DataManager::Instance();
+    const GameControl* game = GameControl::Instance().Get();
+    answer["coins"] = data.Coin() + (game ? game->PendingCardPrice() : 0);
+    answer["gems"] = data.Gem();
+    answer["chips"] = data.Chip();
+    answer["tokens"] = data.ShopToken();
+    answer["level"] = data.SceneLevel();
+    answer["helpers"] = data.HelperMatrixCount();
+    answer["speedUp"] = data.CoinEarnSpeedUpTimeLeft();
+    Json& board = answer["board"] = Json::array();
+    for (const MatrixDate& cell : data.MatrixDateList()) board.push_back({cell.type, cell.level});
+    Json& kinds = answer["kinds"] = Json::array();
+    for (int kind = 0; kind < RolesConfig::Instance().TypeNum(); ++kind) {
+        kinds.push_back(data.GetRoleUnlockLevel(static_cast<RoleType>(kind)));
+    }
+    Json& heroes = answer["heroes"] = Json::array();
+    for (int hero = 0; hero < HerosConfig::Instance().TypeNum(); ++hero) {
+        const auto card = data.GetHeroCardMessage(HerosConfig::GetRoleTypeByHeroIndex(hero));
+        heroes.push_back({card.isUnlock, card.level});
+    }
+    Json& shop = answer["shop"] = Json::array();
+    for (const auto& item : data.ShopItemMessageList()) shop.push_back(item.buyFlag);
+}
+
+void CountWrites(Player&, std::string_view, Json& answer) {
+    answer["writes"] = KillSwitch::Writes();
+}
+
+void KillAtWrite(Player&, std::string_view number, Json&) {
+    const double nth = Numbers(number, 1)[0];
+    if (!KillSwitch::Installed()) throw std::invalid_argument("only build/playtest counts its writes");
+    if (nth < 1 || nth != std::floor(nth)) throw std::invalid_argument("expected a whole number from 1");
+    KillSwitch::KillAtWrite(KillSwitch::Writes() + static_cast<std::int64_t>(nth));
+}
+
 using Command = void (*)(Player& player, std::string_view argument, Json& answer);
 
 const std::map<std::string_view, Command> kCommands = {
@@ -204,6 +246,9 @@ const std::map<std::string_view, Command> kCommands = {
     {"node", &DescribeNode},
     {"state", &DescribeState},
     {"saved", &ListSaved},
+    {"holdings", &DescribeHoldings},
+    {"writes", &CountWrites},
+    {"killat", &KillAtWrite},
     {"stats", &ReportStats},
     {"shot", [](Player& player, std::string_view file, Json&) { player.Screenshot(Required(file, "a file")); }},
     {"quit", [](Player&, std::string_view, Json&) {}},

@@ -3,12 +3,14 @@
 
 #include "app/Application.h"
 #include "playtest/Commands.h"
+#include "playtest/KillSwitch.h"
 #include "playtest/Player.h"
 
 namespace tarvek {
 namespace {
 
 void Drive(Options options) {
+    KillSwitch::Install();
     const std::int64_t realNow = SystemClock().UnixMicroseconds();
     if (!options.seed) options.seed = realNow;
     SimulatedClock clock =

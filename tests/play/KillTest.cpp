@@ -1,0 +1,262 @@
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <filesystem>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Random.h"
+#include "support/PlayTest.h"
+#include "support/Process.h"
+#include "support/Soak.h"
+
+namespace tarvek {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Lines = std::vector<std::string>;
+
+// Counted down while the game runs; a few seconds either way are the time the game ran, not the action.
+constexpr double kSpeedUpSlack = 5;
+
+struct Action {
+    const char* name;
+    std::map<std::string, std::string> save;
+    // What leads up to the action, after the start has settled.
+    Lines lead;
+    // The action, up to the moment when all of it should be stored.
+    Lines action;
+    // A reward, which may be taken only once: after a restart, the action is tried again.
+    bool claim = false;
+};
+
+void PrintTo(const Action& action, std::ostream* out) {
+    *out << action.name;
+}
+
+// Every soldier of the board at this kind and level, on the cells of these ids.
+std::string Board(std::map<int, std::pair<int, int>> cells) {
+    Json board = Json::array();
+    for (int id = 0; id < 25; ++id) {
+        const auto cell = cells.find(id);
+        board.push_back({{"type", cell == cells.end() ? -1 : cell->second.first},
+                         {"level", cell == cells.end() ? 0 : cell->second.second},
+                         {"id", id}});
+    }
+    return board.dump();
+}
+
+Lines Joined(Lines first, const Lines& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const std::string kEmptyBoard = Board({});
+
+const Action kActions[] = {
+    {"shop purchase",
+     {{"GridMessage", kEmptyBoard}},
+     {"tap UI Root/Menu/Shop_Button", "wait 0.5"},
+     {"tap UI Root/ShopWindow/Window/ItemList/UIGrid/Item[1]", "wait 0.3"}},
+    {"sign-in",
+     {{"GridMessage", kEmptyBoard}},
+     {"tap UI Root/Menu/Daily_Button", "wait 0.5"},
+     {"tap UI Root/DailyWindow/Window/Get_Button", "wait 0.3"},
+     true},
+    {"mission",
+     {{"GridMessage", kEmptyBoard},
+      {"MissionDay", "1"},
+      {"MissionProgressDatas", R"([{"type":0,"completeTime":6,"completeNeed":6,"statu":1}])"}},
+     {"tap UI Root/Menu/Mission_Button", "wait 0.5"},
+     {"tap UI Root/MissionWindow/Window/List/Rows/Mission0/Get_Button", "wait 0.3"},
+     true},
+    {"hero upgrade",
+     {{"GridMessage", kEmptyBoard}, {"HerosCardMessage", R"([{"type":100,"isUnlock":true,"level":1,"inGrid":false}])"}},
+     {"tap UI Root/Menu/Hero_Button", "wait 0.5"},
+     {"tap UI Root/HeroWindow/Window/Button/Upgrade_Button", "wait 0.3"}},
+    {"speed-up", {{"GridMessage", kEmptyBoard}}, {}, {"tap UI Root/Menu/CoinEarnSpeedUp_Button", "wait 4"}},
+    {"level result",
+     {{"SceneLevel", "1"}, {"GridMessage", Board({{1, {0, 9}}, {2, {0, 9}}, {3, {0, 9}}, {6, {0, 9}}, {7, {0, 9}}})}},
+     {"tap UI Root/Menu/StartGame_Button", "wait 60"},
+     {"tap UI Root/GameEndWindow/Win/NextLevel_Button", "wait 1"}},
+};
+
+// These lose or repeat part of what they give today.
+const Action kAwaitingMend[] = {
+    // The price of a card that waits to be placed is lost, and the card with it.
+    {"recruit", {}, {}, {"tap UI Root/Menu/BugCard_Button", "wait 0.3"}},
+    {"confirm",
+     {},
+     {"tap UI Root/Menu/BugCard_Button", "wait 3"},
+     {"tap UI Root/CardWindow/ShowCardWindow/Confirm_Button", "wait 0.3"}},
+    // The coins of the new best level are paid only when its window is closed.
+    {"merge with an unlock",
+     {{"GridMessage", Board({{1, {0, 4}}, {2, {0, 4}}})},
+      {"RoleBuyMessage", R"([{"type":0,"buyTime":9,"unlockLevel":4},{"type":1,"buyTime":0,"unlockLevel":0},)"
+                         R"({"type":2,"buyTime":0,"unlockLevel":0},{"type":3,"buyTime":0,"unlockLevel":0},)"
+                         R"({"type":4,"buyTime":0,"unlockLevel":0}])"}},
+     {},
+     {"drag 208 351 270 351", "wait 0.5", "tap UI Root/CardWindow/UnlockWindow/Confirm_Button", "wait 0.3"}},
+    // The time away is counted from a stamp that moves only on focus loss and quit: claimed, killed, claimed again.
+    {"offline claim",
+     {{"OfflineTime", "1767596400"}},
+     {},
+     {"tap UI Root/OfflineRewardWindow/Get_Button", "wait 4"},
+     true},
+    // The coins are stored before the claim, which a kill between can leave unrecorded.
+    {"bounty",
+     {{"GridMessage", kEmptyBoard}},
+     {"tap UI Root/Menu/DailyCoin_Button", "wait 0.5"},
+     {"tap UI Root/DailyCoinWindow/Window/Get_Button", "wait 4"},
+     true},
+};
+
+struct Played {
+    // What the player owns, as the game holds it, before the action and after it.
+    Json before;
+    Json after;
+    // The writes the action made.
+    std::int64_t writes = 0;
+};
+
+class KillTest : public PlayTest, public ::testing::WithParamInterface<Action> {
+protected:
+    // Plays the action on a copy of the planted save and kills the game just before its write of this number (0 for
+    // none), or else once the action is over.
+    Played Play(const Action& action, std::int64_t killAt, const fs::path& data) const {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        fs::copy_file(folder / "save.db", data / "save.db");
+        Process game = Launch(data);
+        Played played;
+        for (const std::string& line : Joined({"wait 1.5"}, action.lead)) Expect(game, line);
+        played.before = Holdings(game);
+        const std::int64_t writes = Ask(game, "writes")["writes"];
+        if (killAt > 0) Expect(game, "killat " + std::to_string(killAt));
+        for (const std::string& line : action.action) {
+            const Json answer = Ask(game, line);
+            if (answer.is_null()) break;
+            EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+        }
+        played.after = Holdings(game);
+        const Json counted = Ask(game, "writes");
+        if (counted.is_object()) played.writes = counted["writes"].get<std::int64_t>() - writes;
+        game.Signal(SIGKILL);
+        EXPECT_EQ(game.Finish(), 128 + SIGKILL);
+        return played;
+    }
+
+    // Starts again on what a kill left, lets the start settle and, for a claim, claims again. Answers what the
+    // player then owns.
+    Json Restart(const Action& action, const fs::path& data, bool claimAgain) const {
+        Process game = Launch(data);
+        Expect(game, "wait 1.5");
+        if (claimAgain) {
+            for (const std::string& line : Joined(action.lead, action.action)) Ask(game, line);
+        }
+        return Holdings(game);
+    }
+
+    Process Launch(const fs::path& data) const {
+        return Process({Process::Built("playtest"), "--data-dir", data, "--seed", "1", "--lang", "en", "--now",
+                        "2026-01-05T08:00:00"},
+                       data / "errors.txt");
+    }
+
+    static Json Ask(const Process& game, const std::string& line) {
+        game.WriteLine(line);
+        const std::string answer = game.ReadLine();
+        if (answer.empty()) return nullptr;
+        return Json::parse(answer);
+    }
+
+    static Json Holdings(const Process& game) {
+        Json holdings = Ask(game, "holdings");
+        if (holdings.is_object()) holdings.erase("ok");
+        return holdings;
+    }
+
+    static void Expect(const Process& game, const std::string& line) {
+        game.WriteLine(line);
+        const std::string answer = game.ReadLine();
+        ASSERT_TRUE(!answer.empty() && Json::parse(answer)["ok"]) << line << ": " << answer;
+    }
+};
+
+// Whether `seen` is `reference`, with the slack of a running speed-up.
+bool Same(const Json& seen, const Json& reference) {
+    for (const auto& [name, value] : reference.items()) {
+        if (name == "speedUp" && value.is_number() && seen[name].is_number()) {
+            if (std::abs(seen[name].get<double>() - value.get<double>()) > kSpeedUpSlack) return false;
+        } else if (seen[name] != value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Differences(const Json& seen, const Played& played) {
+    std::string text;
+    for (const auto& [name, value] : seen.items()) {
+        if (value != played.before[name] || value != played.after[name]) {
+            text += fmt::format("\n  {}: {} (before {}, after {})", name, value.dump(), played.before[name].dump(),
+                                played.after[name].dump());
+        }
+    }
+    return text;
+}
+
+// At a write inside the action the game is killed and started again. What the player owns must then be what he
+// owned before the action or after it, never a part of each, and a reward taken once cannot be taken again.
+TEST_P(KillTest, AKillAtAnyWriteOfTheActionLeavesAllOfItOrNone) {
+    const Action& action = GetParam();
+    RandomGenerator random(7);
+    PlantVeteran();
+    PlantSave({{"Coin", "1000000"}, {"Gem", "5000"}, {"Chip", "5000"}, {"ShopToken", "50"}, {"SceneLevel", "2"}});
+    PlantSave(action.save);
+
+    const fs::path data = folder / "run";
+    const Played whole = Play(action, 0, data);
+    ASSERT_GT(whole.writes, 0) << "the action wrote nothing";
+
+    // 0 stands for a kill once the action is over.
+    std::vector<std::int64_t> points = {0};
+    for (std::int64_t point = 1; point <= whole.writes; ++point) points.push_back(point);
+    for (int keep = ShortOrSoak(4, 1'000'000); std::ssize(points) > keep;) {
+        points.erase(points.begin() + random.Range(1, static_cast<int>(points.size())));
+    }
+    std::vector<std::string> mixed;
+    for (const std::int64_t point : points) {
+        const std::string when =
+            point ? fmt::format("killed at write {} of {}", point, whole.writes) : "killed once it was over";
+        Play(action, point, data);
+        const Json seen = Restart(action, data, false);
+        if (!Same(seen, whole.before) && !Same(seen, whole.after)) {
+            mixed.push_back(fmt::format("{}:{}", when, Differences(seen, whole)));
+        }
+        if (action.claim) {
+            const Json again = Restart(action, data, true);
+            if (!Same(again, whole.after)) {
+                mixed.push_back(
+                    fmt::format("{}, then claimed again:{}", when, Differences(again, {whole.after, whole.after, 0})));
+            }
+        }
+    }
+    EXPECT_THAT(mixed, ::testing::IsEmpty());
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Action>& info) {
+    std::string name = info.param.name;
+    std::ranges::replace_if(
+        name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Action, KillTest, ::testing::ValuesIn(kActions), NameOf);
+INSTANTIATE_TEST_SUITE_P(DISABLED_AwaitingMend, KillTest, ::testing::ValuesIn(kAwaitingMend), NameOf);
+
+}  // namespace
+}  // namespace tarvek
