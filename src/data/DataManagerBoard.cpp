@@ -116,6 +116,7 @@ void DataManager::UnlockHelperMatrix(int index) {
     const UnlockHelperMessage& slot = unlockHelperCondition[index];
     if (!CanPay(slot.priceType, slot.price)) return;
 
+    const DataSave::Batch purchase;
     UseMoney(slot.priceType, slot.price);
     ++helperMatrixCount;
     SaveHelperMatrixCount();

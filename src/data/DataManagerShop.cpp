@@ -100,7 +100,9 @@ bool DataManager::BuyShopItem(int index) {
     const ShopItemMessage item = shopItemMessageList[index];
     if (item.buyFlag || !CanPay(item.priceType, item.price)) return false;
 
-    // Hand over before charging: a full board must not cost the player anything.
+    // The goods, the price and the bought mark are stored together. Hand over before charging: a full board must not
+    // cost the player anything.
+    const DataSave::Batch purchase;
     if (item.type == RoleType::None) {
         AddChip(item.num);
     } else if (!AddGridRolesEvent(TeamEnum::Player, item.type, item.level, true)) {

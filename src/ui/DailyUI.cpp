@@ -107,6 +107,8 @@ void DailyUI::ShowCard(int index) {
 
 bool DailyUI::GetDailyReward(bool isDouble) {
     if (IsSignedToday()) return false;
+    // The reward and the day it was taken on are stored together, so that a kill cannot pay it twice.
+    const DataSave::Batch claim;
     const DailyData& card = dailyMessage[dailyTime % kCardCount];
     const std::int64_t amount = card.value * (isDouble ? kVideoMultiple : 1);
     if (card.type == Reward::SpeedUpSeconds) {

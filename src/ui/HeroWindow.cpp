@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/DataSave.h"
 #include "data/LanguageConfig.h"
 #include "data/SoundPlayer.h"
 #include "ui/HeroSheet.h"
@@ -56,6 +57,8 @@ void HeroWindow::BuyButtonClick(int index) {
     const HeroSheet hero(index);
     const HeroSheet::Cost& cost = hero.cost;
 
+    // The price and the level are stored together.
+    const DataSave::Batch purchase;
     if (hero.levelType == HeroLevelType::Upgradable) {
         if (!data.EnoughChip(cost.chips) || !data.EnoughCoin(cost.amount)) return;
         data.UseChip(cost.chips);

@@ -140,6 +140,7 @@ void MissionUI::InitMissionData() {
     if (missionDay == today) {
         DataSave::Load("MissionProgressDatas", missionProgress, FitToTable);
     } else {
+        const DataSave::Batch newDay;
         SaveMissionProgress();
         missionDay = today;
         DataSave::SetDataCloud("MissionDay", missionDay);
@@ -181,6 +182,8 @@ void MissionUI::CountCompletedMissions() {
 void MissionUI::MissionGetButton(int index) {
     MissionProgressData& progress = missionProgress.at(index);
     if (progress.statu == Status::Complete) {
+        // The reward and the claimed mark are stored together, so that a kill cannot pay it twice.
+        const DataSave::Batch claim;
         const MissionData& mission = missionMessage[index];
         if (mission.rewardType == Reward::Gem) GrantMoney(MoneyType::Gem, mission.rewardValue);
         if (mission.rewardType == Reward::SpeedUpSeconds) GrantSpeedUp(mission.rewardValue);

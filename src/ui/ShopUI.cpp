@@ -2,6 +2,7 @@
 
 #include "ads/AdsControl.h"
 #include "data/DataManager.h"
+#include "data/DataSave.h"
 #include "data/LanguageConfig.h"
 #include "data/MyTools.h"
 #include "data/RolesMessage.h"
@@ -141,6 +142,7 @@ void ShopUI::ItemBuyClick(int index) {
 
 void ShopUI::Restock() {
     const auto refresh = [] { DataManager::Instance()->RefreshShop(); };
+    const DataSave::Batch purchase;
     if (DataManager::Instance()->UseShopToken(kRestockTokens)) {
         refresh();
     } else {

@@ -6,6 +6,7 @@
 #include "battle/SceneMessageConfig.h"
 #include "board/GameControl.h"
 #include "data/DataManager.h"
+#include "data/DataSave.h"
 #include "data/LanguageConfig.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
@@ -82,6 +83,8 @@ void UIManager::GameEndWindowDisplay(bool isShow, bool isWin, std::int64_t rewar
 bool UIManager::CollectWin(int multiple) {
     if (!std::exchange(gameEndUnpaid, false)) return false;
     DataManager& data = *DataManager::Instance();
+    // The next level and the reward for this one are stored together.
+    const DataSave::Batch levelUp;
     data.SceneLevelUp();
     data.AddCoin(SaturatingMultiply<std::int64_t>(gameEndReward, multiple));
     data.AddGem(SaturatingMultiply<std::int64_t>(gameEndRewardGem, multiple));
