@@ -77,6 +77,11 @@ const Action kActions[] = {
      {{"GridMessage", kEmptyBoard}, {"HerosCardMessage", R"([{"type":100,"isUnlock":true,"level":1,"inGrid":false}])"}},
      {"tap UI Root/Menu/Hero_Button", "wait 0.5"},
      {"tap UI Root/HeroWindow/Window/Button/Upgrade_Button", "wait 0.3"}},
+    {"bounty",
+     {{"GridMessage", kEmptyBoard}},
+     {"tap UI Root/Menu/DailyCoin_Button", "wait 0.5"},
+     {"tap UI Root/DailyCoinWindow/Window/Get_Button", "wait 4"},
+     true},
     {"speed-up", {{"GridMessage", kEmptyBoard}}, {}, {"tap UI Root/Menu/CoinEarnSpeedUp_Button", "wait 4"}},
     {"level result",
      {{"SceneLevel", "1"}, {"GridMessage", Board({{1, {0, 9}}, {2, {0, 9}}, {3, {0, 9}}, {6, {0, 9}}, {7, {0, 9}}})}},
@@ -105,12 +110,6 @@ const Action kAwaitingMend[] = {
      {{"OfflineTime", "1767596400"}},
      {},
      {"tap UI Root/OfflineRewardWindow/Get_Button", "wait 4"},
-     true},
-    // The coins are stored before the claim, which a kill between can leave unrecorded.
-    {"bounty",
-     {{"GridMessage", kEmptyBoard}},
-     {"tap UI Root/Menu/DailyCoin_Button", "wait 0.5"},
-     {"tap UI Root/DailyCoinWindow/Window/Get_Button", "wait 4"},
      true},
 };
 
