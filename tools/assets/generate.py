@@ -26,6 +26,10 @@ def _pinned_environment():
 
     multiarch = sysconfig.get_config_var("MULTIARCH") or ""
     libraries = [f"/usr/lib/{multiarch}/blas", f"/usr/lib/{multiarch}/lapack"]
+    missing = [folder for folder in libraries if not os.path.isdir(folder)]
+    if missing:
+        warning = "so some files may differ from what another machine makes"
+        print(f"{missing[0]} is missing (Debian's libblas3 and liblapack3), {warning}", file=sys.stderr)
     tunables = [_PLAIN_MATHS] + os.environ.get("GLIBC_TUNABLES", "").split(":")
     return os.environ | {
         _PINNED: "1",
@@ -40,7 +44,8 @@ def _pinned_environment():
 
 def main(names):
     if any(name in ("-h", "--help") for name in names):
-        print(__doc__.strip().split("\n\n")[1], f"\nThe groups: {', '.join(GROUPS)}; all of them when none is named.")
+        print(__doc__.strip().split("\n\n")[1])
+        print(f"The groups: {', '.join(GROUPS)}; all of them when none is named.")
         return
     unknown = [name for name in names if name not in GROUPS]
     if unknown:
