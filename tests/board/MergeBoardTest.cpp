@@ -1,5 +1,4 @@
 #include <array>
-#include <functional>
 
 #include "battle/FightControl.h"
 #include "data/LanguageConfig.h"
@@ -46,8 +45,7 @@ protected:
 
     static std::string LabelOf(int id) { return Board().gridList_Player[id].gridObj->Get<TextMesh>("Label").text; }
 
-    // Where a point of the ground shows on the screen, the board's own cells being `shift` spacings away along the
-    // board's two axes (x, z).
+    // Where the ground `shift` cell spacings from a node, along the world's x and z, shows on the screen.
     static Vec2 Beside(const Node& node, Vec2 shift) {
         const Vec3 point = node.Position() + Vec3{shift.x, 0, shift.y} * Board().gridDistance;
         return Screen::ToWindow(Vec2{Camera::Main()->WorldToScreen(point)});
@@ -121,8 +119,9 @@ TEST_F(MergeBoardTest, ATapAnywhereOnACellChangesNothing) {
     }
 }
 
-// A finger that wanders a little is still a tap, even when it ends over the neighbour; one that goes farther drags.
-TEST_F(MergeBoardTest, AFingerThatWandersLessThanATapMayStillOnlyTap) {
+// A finger that wanders a little is still a tap, even when it ends over the neighbour, as 10 pixels from here do; one
+// that goes farther drags.
+TEST_F(MergeBoardTest, AFingerThatWandersWithinATapsSlopOnlyTaps) {
     StartWith({{1, {Shield, 1}}, {2, {Archer, 1}}});
     const struct {
         float pixels;
@@ -146,45 +145,28 @@ TEST_F(MergeBoardTest, AFingerThatWandersLessThanATapMayStillOnlyTap) {
 
 // A flick is decided where the finger is lifted, however far behind it the carried cell still is.
 TEST_F(MergeBoardTest, AQuickDragDoesWhatASlowOneDoes) {
+    constexpr int kBin = -1;
     const Units before{{1, {Archer, 1}}, {2, {Archer, 1}}, {3, {Shield, 1}}, {7, {Archer, 2}}};
-    struct Step {
+    const struct {
         const char* what;
         int from;
-        std::function<Vec2()> to;
+        int to;
+        Vec2 shift;
         Units after;
-    };
-    const Step steps[] = {
-        {"back over its own cell, near the edge", 1,
-         [] {
-             return OnCell(1, {0, -0.45f});
-         },
-         before},
-        {"over the neighbour, near the edge",
-         1,
-         [] {
-             return OnCell(2, {0, 0.4f});
-         },
-         {{2, {Archer, 2}}, {3, {Shield, 1}}, {7, {Archer, 2}}}},
-        {"onto another",
-         3,
-         [] {
-             return OnCell(7, {0, 0});
-         },
-         {{2, {Archer, 2}}, {3, {Archer, 2}}, {7, {Shield, 1}}}},
-        {"onto an empty cell",
-         7,
-         [] {
-             return OnCell(8, {0, 0});
-         },
-         {{2, {Archer, 2}}, {3, {Archer, 2}}, {8, {Shield, 1}}}},
+    } steps[] = {
+        {"back over its own cell, near the edge", 1, 1, {0, -0.45f}, before},
+        {"over the neighbour, near the edge", 1, 2, {0, 0.4f}, {{2, {Archer, 2}}, {3, {Shield, 1}}, {7, {Archer, 2}}}},
+        {"onto another", 3, 7, {0, 0}, {{2, {Archer, 2}}, {3, {Archer, 2}}, {7, {Shield, 1}}}},
+        {"onto an empty cell", 7, 8, {0, 0}, {{2, {Archer, 2}}, {3, {Archer, 2}}, {8, {Shield, 1}}}},
         // From the front row, the farthest from the bin.
-        {"onto the bin", 3, [this] { return player->ClearAreaAt(); }, {{2, {Archer, 2}}, {8, {Shield, 1}}}},
+        {"onto the bin", 3, kBin, {0, 0}, {{2, {Archer, 2}}, {8, {Shield, 1}}}},
     };
     for (const float seconds : {0.1f, 0.15f, 0.2f, 0.3f, 0.5f, 1.0f}) {
         StartWith(before);
-        for (const Step& step : steps) {
+        for (const auto& step : steps) {
             SCOPED_TRACE(testing::Message() << step.what << " in " << seconds << " s");
-            DragOver(player->CellAt(step.from), step.to(), seconds);
+            const Vec2 to = step.to == kBin ? player->ClearAreaAt() : OnCell(step.to, step.shift);
+            DragOver(player->CellAt(step.from), to, seconds);
             ExpectBoard(step.after);
             ConfirmUnlocks();
         }
