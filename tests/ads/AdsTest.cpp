@@ -47,6 +47,9 @@ TEST_F(AdsTest, AVideoStopsTheGameAndPaysOnceJustAfterItEnds) {
     Wait(0.2f);
     EXPECT_FALSE(player->AdShowing());
     EXPECT_EQ(rewards, 0);
+    // The reward follows the end by a fifth of a second, and comes once however long one waits after it.
+    Wait(0.15f);
+    EXPECT_EQ(rewards, 1);
     Wait(2);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Saved("WatchVideoTime"), "1");
