@@ -160,7 +160,7 @@ TEST_F(ProgramTest, TheSameSeedAndCommandsGiveTheSameRunWhetherOrNotItIsDrawn) {
     EXPECT_NE(first, transcript("c", "8", false));
 }
 
-TEST_F(ProgramTest, TheRealWindowTakesARealPointerAndSavesWhenClosed) {
+TEST_F(ProgramTest, TheRealWindowOpensFullSizeTakesARealPointerAndSavesWhenClosed) {
     PlantVeteran();
     StartAndSettle();
     const Int2 recruit{player->At(Scene::Get("UI Root/Menu/BugCard_Button"))};
@@ -169,11 +169,12 @@ TEST_F(ProgramTest, TheRealWindowTakesARealPointerAndSavesWhenClosed) {
     // would be offered in a window over the button, a moment after the start or at the window's first focus.
     PlantSave({{"OfflineTime", std::to_string(SystemClock().UnixMicroseconds() / 1'000'000)}});
 
-    // The screen is as large as the window, so that a point of one is the same point of the other.
+    // The screen is as large as the window, so that a point of one is the same point of the other: the game must
+    // open it at its full 540x960 on a display just as large.
     Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp"}, folder / "xvfb.txt");
     const std::string display = "DISPLAY=:" + server.ReadLine();
     Process game = Launch({"env", "-u", "WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=dummy", Process::Built("tarvek"),
-                           "--data-dir", folder, "--size", "540x960"});
+                           "--data-dir", folder});
 
     // The first clicks come too early: there is no window yet, and then the start mask is in the way.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
@@ -184,6 +185,12 @@ TEST_F(ProgramTest, TheRealWindowTakesARealPointerAndSavesWhenClosed) {
             .Finish();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
+    Process measure({"env", display, "xdotool", "search", "--name", "^Tarvek$", "getwindowgeometry", "--shell"},
+                    folder / "xdotool.txt");
+    std::string geometry;
+    for (std::string line; !(line = measure.ReadLine()).empty();) geometry += line + " ";
+    measure.Finish();
+    EXPECT_THAT(geometry, HasSubstr("WIDTH=540 HEIGHT=960")) << geometry;
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0) << Errors();
     server.Signal(SIGTERM);
