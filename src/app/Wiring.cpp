@@ -7,6 +7,7 @@
 #include "board/Components.h"
 #include "board/MatrixEnemyConfig.h"
 #include "data/Components.h"
+#include "data/DataSave.h"
 #include "data/GameCallbacks.h"
 #include "data/HerosConfig.h"
 #include "data/HerosMessage.h"
@@ -21,6 +22,7 @@
 #include "tutorial/Components.h"
 #include "ui/Components.h"
 #include "ui/UIManager.h"
+#include "ui/WindowTools.h"
 
 namespace tarvek {
 namespace {
@@ -40,10 +42,14 @@ std::vector<float> HeroSkillValues(const Prefab& prefab, int level) {
 }
 
 // In the one-button message box, which waits for the player, since a timed message could pass unread.
-bool TellSaveFailed() {
-    if (!Scene::Find("UI Root/Toast/buttonwindow")) return false;
+void TellSaveFailed() {
+    const Ref<Node> box = Scene::Find("UI Root/Toast/buttonwindow");
+    if (!box) return;
     UIManager::ToastButtonWindow(Localized("Toast", "SaveFailed"));
-    return true;
+    BindButton(*box, "Confirm_Button", box, [box] {
+        DataSave::SaveFailureRead();
+        FadeWindow(false, *box);
+    });
 }
 
 void LoadFigures(const Node& node) {

@@ -8,10 +8,11 @@
 namespace tarvek::DataSave {
 namespace {
 
-// From a commit that fails to the first commit after it that leaves nothing pending. The player is told once.
+// From a commit that fails to the first commit after it that leaves nothing pending. The player is told until he has
+// read it once, so that a message lost with its scene is shown again.
 struct Outage {
     bool lasting = false;
-    bool told = false;
+    bool read = false;
 };
 
 void Failed(std::string_view what, const StorageError& failure) {
@@ -22,9 +23,9 @@ void Failed(std::string_view what, const StorageError& failure) {
         Log::Error("{} has not been saved: {}", what, failure.what());
     }
     outage.lasting = true;
-    if (outage.told) return;
+    if (outage.read) return;
     try {
-        outage.told = GameCallbacks::Current().saveFailed();
+        GameCallbacks::Current().saveFailed();
     } catch (const std::exception& shown) {
         Log::Info("The player could not be told that progress is not saved: {}", shown.what());
     }
@@ -38,6 +39,11 @@ void Stored() {
 }
 
 }  // namespace
+
+void SaveFailureRead() {
+    Outage& outage = RunLocal<Outage>();
+    if (outage.lasting) outage.read = true;
+}
 
 Batch::Batch() {
     Provided<PreferenceStore>().BeginBatch();

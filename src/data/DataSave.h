@@ -60,6 +60,9 @@ public:
     Batch& operator=(const Batch&) = delete;
 };
 
+// The player has read that progress cannot be saved; he is not told again until the next failure after a success.
+void SaveFailureRead();
+
 namespace detail {
 
 std::string Read(std::string_view name);

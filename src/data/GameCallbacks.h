@@ -15,8 +15,9 @@ struct GameCallbacks {
 
     // Shows a timed message.
     Delegate<void(const std::string& text, float seconds)> toast;
-    // Tells the player that progress cannot be saved for now; false when there is nowhere to show it yet.
-    Delegate<bool()> saveFailed;
+    // Tells the player that progress cannot be saved for now, in a message that stays until he has read it and said
+    // so through DataSave::SaveFailureRead. Asked again at each failure until then.
+    Delegate<void()> saveFailed;
     // Every cell of every enemy wave of a level.
     Delegate<std::vector<MatrixDate>(int sceneLevel)> enemyCells;
     // The numbers in the skill text of the hero with this battle template.

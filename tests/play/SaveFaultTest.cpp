@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/GameControl.h"
+#include "data/DataManager.h"
 #include "data/LanguageConfig.h"
 #include "engine/core/Random.h"
 #include "support/FullDisk.h"
@@ -84,6 +86,10 @@ TEST_F(SaveFaultTest, AFullDiskIsToldOnceAndWhatWasDoneMeanwhileIsStoredWhenTher
         const FullDisk full;
         player->Drag(player->CellAt(1), player->CellAt(2));
         Wait(0.5f);
+        EXPECT_TRUE(Shows(message));
+        // A box that goes with its scene before it is read comes back in the next.
+        GameControl::Instance()->RestartScene(false, DataManager::Instance()->SceneLevel());
+        Wait(3);
         EXPECT_TRUE(Shows(message));
         Tap(box);
         Wait(6);
