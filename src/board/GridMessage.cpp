@@ -5,6 +5,7 @@
 
 #include "battle/Soldier.h"
 #include "data/DataManager.h"
+#include "data/DataSave.h"
 #include "data/HerosConfig.h"
 #include "data/RolesMessage.h"
 #include "engine/render/SpriteRenderer.h"
@@ -88,6 +89,8 @@ GridMessage::Roles GridMessage::ChangeMessage(GridChangeType changeType, GridMes
         const bool merged = changeType == GridChangeType::Merge;
         std::vector<MatrixDate> records{{type, level, id}};
         if (merged || changeType == GridChangeType::Exchange) records.push_back({other.type, other.level, other.id});
+        // The board, and what a merge unlocks and pays for, in one commit.
+        const DataSave::Batch batch;
         DataManager::Instance()->ChangeGridMessage(changeType, records);
         DataManager::Instance()->ChangeGridCheck(merged, type, level);
     }

@@ -145,8 +145,13 @@ void CardUI::HideCardWindow() {
     ClearCard();
 }
 
+// The coins are paid with the unlock, in its commit: the window only tells of them, and a kill while it is up or
+// waiting its turn loses nothing.
 void CardUI::UnlockLevel(RoleType type, int level) {
-    ShowOrQueue([this, type, level, reward = DataManager::Instance()->GetUnlockRoleLevelReward(type, level)] {
+    DataManager& data = *DataManager::Instance();
+    const std::int64_t reward = data.GetUnlockRoleLevelReward(type, level);
+    data.AddCoin(reward);
+    ShowOrQueue([this, type, level, reward] {
         UnlockWindowDisplay(true, "role", reward);
         SetCardMessage(type, level);
     });
@@ -194,7 +199,6 @@ void CardUI::UnlockWindowDisplay(bool isShow, const std::string& type, std::int6
 
 void CardUI::GetUnlockReward() {
     if (!unlockWindowShowFlag) return;
-    DataManager::Instance()->AddCoin(unlockReward);
     if (unlockEventList.empty()) {
         UnlockWindowDisplay(false, "", 0);
         return;

@@ -36,7 +36,7 @@ public:
     void UnlockGrid(int num);
     // `type` is "role" or "grid".
     void UnlockWindowDisplay(bool isShow, const std::string& type, std::int64_t reward);
-    // Pays for the unlock on show, and goes on to the next or closes.
+    // Goes on to the next unlock or closes. A soldier level's coins were paid when it was reached.
     void GetUnlockReward();
 
     // --- The card ---

@@ -58,13 +58,16 @@ TEST_F(CardWindowTest, TheBackdropAndTheFrontButtonEachPlaceTheCardDuringItsReve
     EXPECT_EQ(Figures(), 0);
 }
 
+// A soldier level's coins come with the unlock, before its turn in the window.
 TEST_F(CardWindowTest, UnlocksAreShownInTurnAndEachIsPaidOnce) {
     const std::string window = "UI Root/CardWindow/UnlockWindow";
     const std::int64_t reward = Data().GetUnlockRoleLevelReward(RoleType::Archer, 10);
     CardUI& cards = *Ui().cardControl;
     cards.UnlockGrid(7);
     cards.UnlockHero(RoleType::Hero2);
+    const std::int64_t coins = Data().Coin();
     cards.UnlockLevel(RoleType::Archer, 10);
+    EXPECT_EQ(Data().Coin() - coins, reward);
     Wait(0.3f);
     const auto confirmPays = [&] {
         const std::int64_t before = Data().Coin();
@@ -79,8 +82,9 @@ TEST_F(CardWindowTest, UnlocksAreShownInTurnAndEachIsPaidOnce) {
     EXPECT_EQ(Figures(), 1);
     EXPECT_EQ(confirmPays(), 0);
     EXPECT_EQ(Text(card + "/Forward/LevelLabel"), "LV.10");
+    EXPECT_EQ(Text(window + "/Reward/num"), UIManager::ToUINumString(reward, 1));
     EXPECT_EQ(Figures(), 9);
-    EXPECT_EQ(confirmPays(), reward);
+    EXPECT_EQ(confirmPays(), 0);
     EXPECT_EQ(confirmPays(), 0);
     Wait(0.3f);
     EXPECT_FALSE(IsOpen(window));
