@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kSavedAskTime = "GridOpenAddNumAskTime";
 constexpr std::string_view kSavedInterstitials = "SceneInterstitialCount";
+constexpr std::string_view kSavedWonLevel = "GameEndReward";
 
 constexpr float kNextWaveDelay = 1;
 constexpr float kRegroupSpeedRate = 2.5f;
@@ -45,6 +46,13 @@ Ref<GameControl> GameControl::Instance() {
     return RunLocal<Ref<GameControl>>();
 }
 
+void GameControl::WonLevel::Describe(Fields& fields) {
+    fields("sceneLevel", sceneLevel);
+    fields("coin", coin);
+    fields("gem", gem);
+    fields("chip", chip);
+}
+
 void GameControl::Describe(Fields& fields) {
     fields("fightControl", fightControl);
     fields("matrixMaker", matrixMaker);
@@ -66,7 +74,11 @@ void GameControl::OnCreate() {
 void GameControl::OnStart() {
     DataManager& data = *DataManager::Instance();
     data.InitData();
-    data.CheckUnlockRoleType(data.SceneLevel() - 1);
+    {
+        // Each unlock's coins are paid with it.
+        const DataSave::Batch batch;
+        data.CheckUnlockRoleType(data.SceneLevel() - 1);
+    }
     CoinEarnSpeedUp("init", 0);
 }
 
@@ -89,8 +101,13 @@ void GameControl::Init() {
     DataSave::Load(kSavedAskTime, gridOpenAddNumAskTime, DataSave::AtLeast(0));
     DataSave::Load(kSavedInterstitials, sceneInterstitialCount, DataSave::AtLeast(0));
 
-    // An offer that came during the last fight, or before a kill.
-    OfferOffline();
+    // Once every window has started, so that the missions count the placement. An offline offer that came during
+    // the last fight, or before a kill, waits for a result window that a kill left open.
+    Delay(this, 0, [this] {
+        PlaceSavedCard();
+        ShowWonLevel();
+        OfferOffline();
+    });
 }
 
 void GameControl::UpdateLevelMessage() {
@@ -178,6 +195,28 @@ void GameControl::RestartScene(bool adRestart, int level) {
     data.SetScenePlayCount(SaturatingAdd(data.ScenePlayCount(), 1));
 }
 
+void GameControl::ForgetWonLevel() {
+    DataSave::SetDataCloud(kSavedWonLevel, WonLevel{});
+}
+
+// As it stood when the game was killed: the level is not raised, nor its reward paid, until a result button is pressed.
+void GameControl::ShowWonLevel() {
+    WonLevel won;
+    DataSave::Load(kSavedWonLevel, won, [](WonLevel& saved, const WonLevel& none) {
+        if (saved.sceneLevel < 0 || saved.coin < 0 || saved.gem < 0 || saved.chip < 0) saved = none;
+    });
+    if (won.sceneLevel == 0) return;
+    if (won.sceneLevel != DataManager::Instance()->SceneLevel() || statu != GameStatu::Wait) return ForgetWonLevel();
+
+    statu = GameStatu::Finish;
+    isWin = true;
+    UIManager& ui = *UIManager::Instance();
+    ui.MenuButtonDisplay(false);
+    ui.MessageWindowDisplay(false);
+    ui.MoneyMessageWindowDisplay(false);
+    ui.GameEndWindowDisplay(true, true, won.coin, won.gem, won.chip, "");
+}
+
 void GameControl::SkillShow(int skillIndex, Hero& linkRole) {
     UIManager::Instance()->SkillBtnDisplay(true, skillIndex, linkRole);
 }
@@ -205,6 +244,8 @@ void GameControl::PrepareNextWave() {
 
 void GameControl::ShowResult() {
     if (isWin) {
+        DataSave::SetDataCloud(kSavedWonLevel, WonLevel{DataManager::Instance()->SceneLevel(), levelReward,
+                                                        levelRewardGem, levelRewardChip});
         Delay(this, kResultDelay, [this] {
             UIManager::Instance()->GameEndWindowDisplay(true, true, levelReward, levelRewardGem, levelRewardChip, "");
         });

@@ -43,6 +43,8 @@ public:
     std::string GetLoseMessage() const;
     // `level` is the one just played. No interstitial follows when its reward was collected through a video.
     void RestartScene(bool adRestart, int level);
+    // The won level's reward has been collected: the level is no longer waiting for it.
+    void ForgetWonLevel();
 
     void SkillShow(int skillIndex, Hero& linkRole);
 
@@ -104,17 +106,37 @@ public:
     bool buyRoleFlag = false;
     std::int64_t PendingCardPrice() const { return buyRoleFlag ? enterRolePrice : 0; }
 
-private:
+    // A card paid for and not yet placed, as saved: a kill or a quit does not lose it, but places it at the next
+    // start. `type` is None when there is none.
     struct PendingCard {
-        RoleType type = RoleType::Shield;
+        RoleType type = RoleType::None;
         int level = 0;
+        std::int64_t price = 0;
+
+        void Describe(Fields& fields);
     };
 
+    // A level won and not yet collected, as saved: a kill on the result window brings the window back at the next
+    // start. `sceneLevel` is 0 when no level waits.
+    struct WonLevel {
+        int sceneLevel = 0;
+        std::int64_t coin = 0;
+        std::int64_t gem = 0;
+        std::int64_t chip = 0;
+
+        void Describe(Fields& fields);
+    };
+
+private:
     void PrepareNextWave();
+    void ShowWonLevel();
     void ShowResult();
     std::int64_t DefeatReward() const;
     void CheckAddGridOffer();
     void SaveSpeedUpTime() const;
+    void SavePendingCard() const;
+    // The card that was paid for in an earlier run.
+    void PlaceSavedCard();
 
     GameStatu statu = GameStatu::Wait;
     int sceneInterstitialCount = 0;

@@ -1,11 +1,24 @@
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
+#include "data/DataSave.h"
+#include "data/RolesConfig.h"
 #include "tutorial/TutorialControl.h"
 #include "ui/CardUI.h"
 #include "ui/UIManager.h"
 
 namespace tarvek {
+namespace {
+
+constexpr std::string_view kSavedCard = "EnterRoleCard";
+
+}  // namespace
+
+void GameControl::PendingCard::Describe(Fields& fields) {
+    fields("type", type);
+    fields("level", level);
+    fields("price", price);
+}
 
 void GameControl::BuyRole() {
     if (statu != GameStatu::Wait) return;
@@ -20,10 +33,12 @@ void GameControl::BuyRole() {
     EnterRole();
 
     UIManager& ui = *UIManager::Instance();
+    const DataSave::Batch batch;
     if (data.EnoughCoin(price) && data.UseCoin(price)) {
-        enterRoleCard = {offered.type, offered.level};
+        enterRoleCard = {offered.type, offered.level, price};
         enterRolePrice = price;
         buyRoleFlag = true;
+        SavePendingCard();
         ui.cardControl->ShowCardWindow(offered.type, offered.level);
         data.RandomRoleCard();
     } else if (TutorialControl::Instance()->IsFinished()) {
@@ -37,6 +52,9 @@ void GameControl::EnterRole() {
     buyRoleFlag = false;
     UIManager::Instance()->cardControl->HideCardWindow();
 
+    // The card leaves the save with the placement or the refund that takes its place.
+    const DataSave::Batch batch;
+    SavePendingCard();
     if (matrixMaker->AddGridRoles(TeamEnum::Player, enterRoleCard.type, enterRoleCard.level, true)) {
         DataManager::Instance()->BuyRole(enterRoleCard.type, enterRoleCard.level);
         EnterRoleEvent();
@@ -49,11 +67,32 @@ void GameControl::EnterRole() {
 void GameControl::ReRollRole() {
     DataManager& data = *DataManager::Instance();
     const int price = data.ReRollCardNeedGem();
+    const DataSave::Batch batch;
     if (!buyRoleFlag || !data.EnoughGem(price) || !data.UseGem(price)) return;
 
     const DataManager::RoleCardMessage card = data.RandomARoleCard();
-    enterRoleCard = {card.type, card.level};
+    enterRoleCard = {card.type, card.level, enterRolePrice};
+    SavePendingCard();
     UIManager::Instance()->cardControl->ShowCardAnimation(card.type, card.level);
+}
+
+void GameControl::SavePendingCard() const {
+    DataSave::SetDataCloud(kSavedCard, buyRoleFlag ? enterRoleCard : PendingCard{});
+}
+
+void GameControl::PlaceSavedCard() {
+    PendingCard saved;
+    DataSave::Load(kSavedCard, saved, [](PendingCard& card, const PendingCard& none) {
+        const bool usable = RolesConfig::Instance().IsSoldierType(card.type) && card.level >= 1 &&
+                            card.level <= RolesConfig::Instance().MaxLevel() && card.price >= 0;
+        if (!usable) card = none;
+    });
+    if (saved.type == RoleType::None) return;
+
+    enterRoleCard = saved;
+    enterRolePrice = saved.price;
+    buyRoleFlag = true;
+    EnterRole();
 }
 
 }  // namespace tarvek

@@ -83,8 +83,9 @@ void UIManager::GameEndWindowDisplay(bool isShow, bool isWin, std::int64_t rewar
 bool UIManager::CollectWin(int multiple) {
     if (!std::exchange(gameEndUnpaid, false)) return false;
     DataManager& data = *DataManager::Instance();
-    // The next level and the reward for this one are stored together.
+    // The next level, the reward for this one and the end of its wait for them are stored together.
     const DataSave::Batch levelUp;
+    GameControl::Instance()->ForgetWonLevel();
     data.SceneLevelUp();
     data.AddCoin(SaturatingMultiply<std::int64_t>(gameEndReward, multiple));
     data.AddGem(SaturatingMultiply<std::int64_t>(gameEndRewardGem, multiple));
@@ -96,6 +97,7 @@ bool UIManager::CollectWin(int multiple) {
 
 void UIManager::CollectLoss() {
     if (!std::exchange(gameEndUnpaid, false)) return;
+    const DataSave::Batch batch;
     DataManager& data = *DataManager::Instance();
     data.AddCoin(gameEndReward);
     FadeWindow(false, *gameEndWindow);

@@ -87,6 +87,37 @@ TEST_F(RecruitTest, ARedrawCostsGemsAndLeavesTheOfferAlone) {
     EXPECT_EQ(Data().RoleCardNow(), offer);
 }
 
+TEST_F(RecruitTest, ACardPaidForAndNotYetPlacedIsPlacedAtTheNextStartAfterAKillOrAQuit) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        PlantSave({{"Coin", "100000"}, {"RoleBuyMessage", R"([{"type":0,"buyTime":0,"unlockLevel":1}])"}});
+        PlantBoard({{1, {Shield, 1}}});
+        BeginWithoutIncome();
+        const std::int64_t price = Price();
+        const DataManager::RoleCardMessage card = Data().RoleCardNow();
+        Tap(kRecruit);
+        killed ? KillAndRestart() : Restart();
+
+        EXPECT_EQ(UnitsOn(), (Units{{1, {Shield, 1}}, {2, {card.type, card.level}}}));
+        EXPECT_EQ(Data().Coin(), 100000 - price);
+        EXPECT_THAT(Saved("RoleBuyMessage"), testing::StartsWith(R"([{"type":0,"buyTime":1,)"));
+        Restart();
+        EXPECT_EQ(UnitsOn().size(), 2u);
+        Quit();
+    }
+}
+
+TEST_F(RecruitTest, ASavedCardThatFindsNoFreeCellGivesItsPriceBack) {
+    PlantBoard(JammedBoard());
+    PlantSave({{"EnterRoleCard", R"({"type":1,"level":2,"price":700})"}});
+    BeginWithoutIncome();
+    EXPECT_TRUE(Shows(Localized("Toast", "EnterRoleFail")));
+    EXPECT_EQ(Data().Coin(), 100700);
+    Restart();
+    EXPECT_EQ(Data().Coin(), 100700);
+    EXPECT_EQ(UnitsOn(), JammedBoard());
+}
+
 TEST_F(RecruitTest, MissingCoinsAreOfferedForAVideoOnlyAfterTheTutorial) {
     for (const bool finished : {false, true}) {
         PlantSave({{"Coin", "1"}, {"TutorialFlow", finished ? "12" : "3"}});
@@ -178,6 +209,28 @@ TEST_F(GameFlowTest, AWonLevelPaysOnceOrThreeTimesOver) {
     EXPECT_THAT(Analytics(), Contains(testing::EndsWith("_第100关_关卡成功")).Times(2));
 }
 
+// The window comes back as it was, with the choice of the video: the level is not lost, nor paid for twice.
+TEST_F(GameFlowTest, AWonLevelStaysWonAfterAKillOnTheResultWindowOrInItsVideo) {
+    PlantSave({{"Coin", "0"}, {"Gem", "0"}, {"Chip", "0"}});
+    PlantBoard({{2, {Sword, 9}}});
+    PlantEnemies({{Hero2, 1}});
+    BeginWithoutIncome();
+    Tap(kFight);
+    WaitForResult();
+    KillAndRestart();
+    ASSERT_TRUE(CanTap(kNextLevel));
+    EXPECT_FALSE(CanTap(kFight));
+
+    Tap("UI Root/GameEndWindow/Win/MoreReward_Button");
+    KillAndRestart();
+    TapAndWatch("UI Root/GameEndWindow/Win/MoreReward_Button");
+    KillAndRestart();
+    EXPECT_EQ(Data().SceneLevel(), kGeneratedLevel + 1);
+    EXPECT_FALSE(CanTap(kNextLevel));
+    EXPECT_EQ(Data().Gem(), 300);
+    EXPECT_EQ(Data().Chip(), 30);
+}
+
 TEST_F(GameFlowTest, TheSecondWaveStandsFurtherOnAndALossPaysForThePowerDestroyed) {
     PlantBoard({{2, {Shield, 3}}});
     PlantEnemies({{Shield, 1}, {Cavalry, 10}});
@@ -252,6 +305,23 @@ TEST_F(GameFlowTest, TheBoardEarnsEveryFiveSecondsAndAHundredTimesAsMuchWhenSped
     PlantSave({{"CoinEarnSpeedUpTimeLeft", "3.5"}});
     Begin();
     EXPECT_EQ(earnedIn(8), (2 * 20 + 1) * income);
+}
+
+TEST_F(GameFlowTest, TheCoinsOfANewSoldierLevelOutliveAKillOnItsWindow) {
+    PlantSave({{"RoleBuyMessage", R"([{"type":0,"buyTime":0,"unlockLevel":2}])"}});
+    PlantBoard({{1, {Shield, 2}}, {2, {Shield, 2}}});
+    BeginWithoutIncome();
+    const std::int64_t coins = Data().Coin();
+    const std::int64_t reward = Data().GetUnlockRoleLevelReward(Shield, 3);
+    ASSERT_GT(reward, 0);
+    DragCell(1, 2);
+    ASSERT_TRUE(CanTap(kConfirmUnlock));
+
+    KillAndRestart();
+    EXPECT_EQ(UnitsOn(), (Units{{2, {Shield, 3}}}));
+    EXPECT_EQ(Data().Coin(), coins + reward);
+    ConfirmUnlocks();
+    EXPECT_EQ(Data().Coin(), coins + reward);
 }
 
 // The time used is saved with the coins it earned, every 2 s.

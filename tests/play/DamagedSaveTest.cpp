@@ -38,10 +38,10 @@ constexpr const char* kBestLevels =
 const SavedName kSavedNames[] = {
     {"Coin"}, {"Gem"}, {"Chip"}, {"ShopToken"}, {"ScenePlayCount"}, {"GridOpenNum"}, {"GridOpenAddNum"},
     {"GridMessage"}, {"HelperMatrix"}, {"RoleCard"}, {"HerosCardMessage"}, {"ShopItemMessages"}, {"FirstStartGame"},
-    {"OfflineTime"}, {"OfflineAwayTime"}, {"GridOpenAddNumAskTime"}, {"SceneInterstitialCount"}, {"EnemyMatrixData"}, {"SceneIndex"},
+    {"EnterRoleCard"}, {"GameEndReward"}, {"OfflineTime"}, {"OfflineAwayTime"}, {"GridOpenAddNumAskTime"}, {"SceneInterstitialCount"}, {"EnemyMatrixData"}, {"SceneIndex"},
     {"DailyTime"}, {"DailyDay"}, {"DailyCoinGetRecords"}, {"DailyCoinGetDates"}, {"DailyCoinRewardGetDay"},
     {"MissionProgressDatas"}, {"TutorialFlow"}, {"HeroSkillAndReviveFlag"}, {"WatchVideoTime"},
-    {"RoleBuyMessage", {"RoleCard"}},
+    {"RoleBuyMessage", {"RoleCard", "Coin"}},
     {"CoinEarnSpeedUpTimeLeft", {"Coin"}},
     {"SceneLevel", kEnemies}, {"MatrixDataSceneLevels", kEnemies},
     {"ShopRefreshTimeOffset", kShop}, {"ShopRound", kShop}, {"GameInitTimeStamp", kShop},
