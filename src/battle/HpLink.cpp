@@ -3,7 +3,9 @@
 #include "battle/Soldier.h"
 #include "data/DataManager.h"
 #include "data/HerosMessage.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -23,6 +25,17 @@ constexpr float kSoldierScale = 0.5f;
 constexpr int kStarsInRow = 5;
 const Vec2 kStarSpacing{75, -65};
 
+// A hero's plate, its bar, name and stars, in the world: how high it is, and how much wider than high.
+constexpr float kPlateHeight = 1.5f;
+constexpr float kPlateAspect = 2.6f;
+constexpr int kMostLifts = 3;
+constexpr float kLiftSeconds = 0.3f;
+
+// The bars of the heroes in this run, which look out for one another's plates.
+struct HeroPlates {
+    std::vector<Ref<HpLink>> links;
+};
+
 void Replay(TweenComponent& tween) {
     tween.ResetToBeginning();
     tween.PlayForward();
@@ -36,6 +49,8 @@ void HpLink::Describe(Fields& fields) {
     fields("playerLossColor", playerLossColor);
     fields("enemyLossColor", enemyLossColor);
     fields("healColor", healColor);
+    fields("playerNameColor", playerNameColor);
+    fields("enemyNameColor", enemyNameColor);
 }
 
 void HpLink::OnCreate() {
@@ -43,6 +58,8 @@ void HpLink::OnCreate() {
     alphaPanel = GetNode().FindInChildren<Panel>();
     alphaPanel->SetAlpha(0);
     hpDamageNode = GetNode().Get("Node/HpDamage");
+    plate = GetNode().Get("Node");
+    plateHome = plate->LocalPosition();
 }
 
 void HpLink::SetLinkRole(Soldier& role) {
@@ -61,8 +78,13 @@ void HpLink::UpdateMessage() {
     Node* heroNode = GetNode().Find("Node/Hero");
     if (!heroNode) return;
     if (!linkRole->HeroFlag()) return heroNode->Destroy();
-    heroNode->Get<Label>("Name").SetText(HerosMessage::Instance().GetHeroMessage(linkRole->roleType).name);
+    Label& name = heroNode->Get<Label>("Name");
+    name.SetText(HerosMessage::Instance().GetHeroMessage(linkRole->roleType).name);
+    name.color = linkRole->roleTeam == TeamEnum::Player ? playerNameColor : enemyNameColor;
     ShowStars(*heroNode);
+    std::vector<Ref<HpLink>>& plates = RunLocal<HeroPlates>().links;
+    std::erase_if(plates, [](const Ref<HpLink>& link) { return !link; });
+    if (std::ranges::find(plates, Ref<HpLink>(this)) == plates.end()) plates.emplace_back(this);
 }
 
 void HpLink::ShowStars(Node& heroNode) const {
@@ -86,12 +108,60 @@ void HpLink::OnUpdate() {
         timeCount = 0;
         const Soldier& role = *linkRole;
         if (!role.IsWaiting()) SetHp(role.HpShare(), role.hp);
+        if (role.HeroFlag()) AvoidOtherPlates();
     }
     if (showTimeCount > 0) showTimeCount -= seconds;
     if (showDamageTimeCount > 0) showDamageTimeCount -= seconds;
 
     if (fill.Advance(seconds)) hpProgress->SetValue(fill.Value());
     if (alpha.Advance(seconds)) alphaPanel->SetAlpha(alpha.Value());
+    if (lift.Advance(seconds)) plate->SetLocalPosition(plateHome + kUp * (lift.Value() * kPlateHeight));
+}
+
+bool HpLink::ShowsPlate() const {
+    return linkRole && linkRole->HeroFlag() && alpha.Value() > 0 && GetNode().IsActiveInTree();
+}
+
+// The plates nearer the camera stand, and this one takes the lowest place above its hero that none of them covers.
+void HpLink::AvoidOtherPlates() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !ShowsPlate()) return;
+    const auto onScreen = [camera](const HpLink& link) {
+        const Vec3 home = link.plate->Position() - kUp * (link.lift.Value() * kPlateHeight);
+        const Vec3 at = camera->WorldToScreen(home);
+        const Vec3 above = camera->WorldToScreen(home + kUp * kPlateHeight);
+        return std::tuple{Vec2{at}, std::abs(above.y - at.y), at.z};
+    };
+    const auto [mine, height, depth] = onScreen(*this);
+    if (depth <= 0) return;
+
+    std::vector<Rect> taken;
+    for (const Ref<HpLink>& other : RunLocal<HeroPlates>().links) {
+        if (!other || other.Get() == this || !other->ShowsPlate()) continue;
+        const auto [theirs, theirHeight, theirDepth] = onScreen(*other);
+        if (theirDepth <= 0) continue;
+        // Nearer plates stand lower on the screen; on a tie the player's stands.
+        const bool nearer = theirs.y != mine.y ? theirs.y < mine.y : other->linkRole->roleTeam == TeamEnum::Player;
+        if (!nearer) continue;
+        const Vec2 size{theirHeight * kPlateAspect, theirHeight};
+        const Vec2 center = theirs + Vec2{0, static_cast<float>(other->plateLift) * theirHeight};
+        taken.push_back(Rect::Around(center, size));
+    }
+
+    const Vec2 size{height * kPlateAspect, height};
+    int place = 0;
+    for (; place < kMostLifts; ++place) {
+        const Vec2 center = mine + Vec2{0, static_cast<float>(place) * height};
+        const Rect rect = Rect::Around(center, size);
+        const auto overlaps = [&rect](const Rect& other) {
+            return rect.min.x < other.max.x && other.min.x < rect.max.x && rect.min.y < other.max.y &&
+                   other.min.y < rect.max.y;
+        };
+        if (std::ranges::none_of(taken, overlaps)) break;
+    }
+    if (place == plateLift) return;
+    plateLift = place;
+    lift.Start(static_cast<float>(place), kLiftSeconds, Ease::OutQuad);
 }
 
 void HpLink::SetHp(float progress, int hp) {

@@ -23,6 +23,9 @@ public:
     Color playerLossColor;
     Color enemyLossColor;
     Color healColor;
+    // Of a hero's name, so that the same hero on both sides can be told apart.
+    Color playerNameColor;
+    Color enemyNameColor;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -38,11 +41,17 @@ private:
     void ShowStars(Node& heroNode) const;
     void UpdateVisibility(bool changed);
     void UpdateNumber(bool changed, int hp);
+    // Lifts a hero's plate clear of those of the heroes nearer the camera, so that a meeting of heroes reads as a
+    // stack of plates and not as one block.
+    void AvoidOtherPlates();
+    bool ShowsPlate() const;
 
     Ref<Soldier> linkRole;
     Ref<ProgressBar> hpProgress;
     Ref<Panel> alphaPanel;
     Ref<Node> hpDamageNode;
+    Ref<Node> plate;
+    Vec3 plateHome{0};
 
     // Seconds between two refreshes, and for which a soldier's bar and the number stay after a change.
     float updateGap = 0.4f;
@@ -51,6 +60,9 @@ private:
 
     Glide fill{1};
     Glide alpha{0};
+    // In plate heights.
+    int plateLift = 0;
+    Glide lift{0};
     float timeCount = 0;
     float showTimeCount = 0;
     float showDamageTimeCount = 0;

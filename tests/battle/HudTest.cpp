@@ -106,6 +106,33 @@ TEST_F(HealthBarTest, AHeroShowsAStarForEachLevelWhileItFights) {
     EXPECT_EQ(bar.Get<Panel>().Alpha(), 0);
 }
 
+// Heroes who meet keep their plates apart, one above the other, even when both sides field the same hero; heroes who
+// stand apart keep theirs where they are. The player's hero's name reads apart from the enemy's.
+TEST_F(HealthBarTest, ThePlatesOfHeroesWhoMeetStackInsteadOfCovering) {
+    const struct {
+        Vec3 apart;
+        bool stacked;
+    } meetings[] = {{{0.6f, 0, 0.3f}, true}, {{0, 0, 12}, false}};
+    for (const auto& meeting : meetings) {
+        SCOPED_TRACE(meeting.stacked);
+        ClearField();
+        Soldier& mine = Fighter(RoleType::Hero3, kPlayer, {0, 0, 0}, 3);
+        Soldier& theirs = Fighter(RoleType::Hero3, kEnemy, meeting.apart, 3);
+        Wait(1.5f);
+        Node& myPlate = mine.GetNode().Get("HpProgress/Node");
+        Node& theirPlate = theirs.GetNode().Get("HpProgress/Node");
+        const float between = std::abs(myPlate.Position().y - theirPlate.Position().y);
+        if (meeting.stacked) {
+            EXPECT_GE(between, 1.4f);
+        } else {
+            EXPECT_LT(between, 0.01f);
+        }
+        const Label& myName = myPlate.Get<Label>("Hero/Name");
+        EXPECT_EQ(myName.Text(), theirPlate.Get<Label>("Hero/Name").Text());
+        EXPECT_NE(myName.color, theirPlate.Get<Label>("Hero/Name").color);
+    }
+}
+
 // A real wave under way, with a hero and a comrade on the player's side and an enemy too far off to matter.
 class HeroPanelTest : public BattleTest {
 protected:
