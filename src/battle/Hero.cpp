@@ -6,6 +6,7 @@
 #include "battle/SoldierActor.h"
 #include "board/GameControl.h"
 #include "data/HerosConfig.h"
+#include "data/ParticleMaker.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,11 @@ constexpr float kEffectLifeSeconds = 10;
 constexpr std::string_view kEnergySources[] = {"auto", "attack", "damage"};
 
 }  // namespace
+
+void Hero::Describe(Fields& fields) {
+    Soldier::Describe(fields);
+    fields("castEffect", castEffect);
+}
 
 void Hero::OnCreate() {
     Soldier::OnCreate();
@@ -90,6 +96,13 @@ bool Hero::BeginCast() {
     if (!CheckLive() || skillFlag || !skillReadyFlag) return false;
     ChangeEnergy("reset");
     actor->Play(ActorStatu::Skill);
+    // Whose skill it is, in the side's colour, and what is coming.
+    if (roleTeam == TeamEnum::Player) {
+        ParticleMaker::Instance()->Play("SkillCastPlayer", Position());
+    } else {
+        ParticleMaker::Instance()->Play("SkillCastEnemy", Position());
+    }
+    if (castEffect) castEffect->Play();
     return true;
 }
 

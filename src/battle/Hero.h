@@ -7,6 +7,10 @@
 #include "battle/Soldier.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace tarvek {
 
 class HeroAI;
@@ -25,7 +29,10 @@ public:
     bool skillFlag = false;
     float skillTime = 0;
     LayerMask skillTriggerLayer = LayerMask::All();
+    // Optional: what shows from the launch on, while a skill winds up and as it opens.
+    Ref<ParticleSystem> castEffect;
 
+    void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
 

@@ -5,7 +5,9 @@
 #include "battle/StrikeHeroes.h"
 #include "data/HerosConfig.h"
 #include "data/HerosMessage.h"
+#include "data/ParticleMaker.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace tarvek {
 namespace {
@@ -130,6 +132,41 @@ TEST_P(HeroTest, EverySkillKeepsItsTimetable) {
             ASSERT_EQ(hero.skillFlag, time > skill.activeFrom && time < skill.activeUntil) << time;
             ASSERT_EQ(steering.skillLock, time < skill.heldUntil) << time;
             ASSERT_EQ(steering.lockMove, steering.skillLock && skill.type != RoleType::Hero1) << time;
+        }
+    }
+}
+
+// Whatever waits for a wind-up, a skill shows from its launch: a mark in the caster's side colour at its feet, and for
+// the heroes whose skill waits, an opening of their own that lasts until it strikes.
+TEST_P(HeroTest, EverySkillShowsWhoseItIsAndWhatIsComingFromItsLaunch) {
+    const std::string side = Own() == kPlayer ? "SkillCastPlayer" : "SkillCastEnemy";
+    const std::string otherSide = Own() == kPlayer ? "SkillCastEnemy" : "SkillCastPlayer";
+    const auto marks = [](const std::string& name) {
+        return std::ranges::count(ParticleMaker::Instance()->GetNode().Children(), name, &Node::Name);
+    };
+    const struct {
+        RoleType type;
+        float windUp;
+    } skills[] = {{RoleType::Hero1, 0}, {RoleType::Hero2, 0},    {RoleType::Hero3, 0}, {RoleType::Hero4, 0},
+                  {RoleType::Hero5, 2}, {RoleType::Hero6, 1.5f}, {RoleType::Hero7, 2}, {RoleType::Hero8, 1},
+                  {RoleType::Hero9, 2}, {RoleType::Hero10, 1.5f}};
+    for (const auto& skill : skills) {
+        SCOPED_TRACE(NameOf(skill.type));
+        ClearField();
+        Dummy(Other(), {50, 0, 0});
+        Hero& hero = General(skill.type, 3);
+        const auto before = marks(side);
+        Launch(hero);
+        EXPECT_EQ(marks(side), before + 1);
+        EXPECT_EQ(marks(otherSide), 0);
+        if (skill.windUp == 0) continue;
+        ASSERT_TRUE(hero.castEffect);
+        for (float time = 0.1f; time < skill.windUp; time += 0.3f) {
+            At(time);
+            const auto parts = hero.castEffect->GetNode().AllInChildren<ParticleSystem>();
+            ASSERT_TRUE(std::ranges::any_of(parts, [](const ParticleSystem* part) {
+                return part->ParticleCount() > 0;
+            })) << time;
         }
     }
 }

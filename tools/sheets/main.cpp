@@ -48,7 +48,8 @@ constexpr int kHeroCell = 7;
 constexpr float kStartMaskSeconds = 2;
 constexpr float kMeleeSeconds = 1.5f;
 constexpr int kMostFrames = 3600;
-constexpr std::array kMoments{0.3f, 1.0f, 2.0f};
+// The three a player is shown, and a later one for how a lasting skill looks once it has settled.
+constexpr std::array kMoments{0.3f, 1.0f, 2.0f, 4.0f};
 constexpr int kGutter = 6;
 const Pixel kGutterColor{24, 20, 18, 255};
 
@@ -87,11 +88,15 @@ void WriteSave(const fs::path& folder, const std::vector<MatrixDate>& board,
     for (const auto& [name, value] : more) store.Write(std::string(DataSave::projectName) + name, value);
 }
 
+// Drawing every frame, as a window would, measures what the effects cost; it takes several times as long.
+bool drawEveryFrame = false;
+
 Options OptionsFor(const fs::path& folder) {
     Options options;
     options.dataDir = folder;
     options.chinese = false;
     options.seed = 1;
+    options.render = drawEveryFrame;
     return options;
 }
 
@@ -225,11 +230,20 @@ std::vector<Frame> CastSkill(int number, TeamEnum caster, const fs::path& scratc
     std::vector<Frame> frames;
     float elapsed = 0;
     const std::string side = caster == TeamEnum::Player ? "player" : "enemy";
+    std::vector<float> drawn;
     for (const float moment : kMoments) {
+        player.TakeStats();
         for (; elapsed + Player::kFrameSeconds / 2 < moment; elapsed += Player::kFrameSeconds) step();
-        frames.push_back(
-            {"Hero" + std::to_string(number) + " " + side + " " + std::to_string(moment).substr(0, 3) + "s",
-             Shot(player, scratch)});
+        const Player::FrameStats stats = player.TakeStats();
+        drawn.insert(drawn.end(), stats.milliseconds.begin(), stats.milliseconds.end());
+        Frame& frame = frames.emplace_back();
+        frame.caption = "Hero" + std::to_string(number) + " " + side + " " + std::to_string(moment).substr(0, 3) + "s";
+        frame.picture = Shot(player, scratch);
+    }
+    if (drawEveryFrame) {
+        const Player::FrameStats after{drawn, 0};
+        std::cout << "Hero" << number << " " << side << ": drawn frames after the cast " << after.Mean() << " ms, p99 "
+                  << after.Percentile99() << " ms\n";
     }
     return frames;
 }
@@ -283,8 +297,9 @@ void BoardSheet(const fs::path& out, const fs::path& scratch) {
         float elapsed = 0;
         for (const float moment : {0.1f, 0.3f, 0.5f, 0.7f}) {
             for (; elapsed + Player::kFrameSeconds / 2 < moment; elapsed += Player::kFrameSeconds) player.Frame();
-            row.push_back({"tick" + std::to_string(tick + 1) + "+" + std::to_string(moment).substr(0, 3) + "s",
-                           Shot(player, scratch)});
+            Frame& frame = row.emplace_back();
+            frame.caption = "tick" + std::to_string(tick + 1) + "+" + std::to_string(moment).substr(0, 3) + "s";
+            frame.picture = Shot(player, scratch);
         }
         rows.push_back(std::move(row));
         row.clear();
@@ -303,6 +318,7 @@ int main(int argc, char** argv) {
     std::vector<int> numbers;
     app.add_option("out", out, "the folder for the sheets")->required();
     app.add_option("what", what, "skills, board or all")->check(CLI::IsMember({"skills", "board", "all"}));
+    app.add_flag("--drawn", drawEveryFrame, "draw every frame, and say what the frames after each cast cost");
     app.add_option("heroes", numbers, "which heroes' skills, 1 to 10; all unless given")->check(CLI::Range(1, kHeroes));
     CLI11_PARSE(app, argc, argv);
     if (numbers.empty()) {
