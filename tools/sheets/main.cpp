@@ -6,6 +6,7 @@
 //   build/sheets OUT skills 4 6   the skills of Hero4 and Hero6 only
 //   build/sheets OUT board
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -231,9 +232,18 @@ std::vector<Frame> CastSkill(int number, TeamEnum caster, const fs::path& scratc
     float elapsed = 0;
     const std::string side = caster == TeamEnum::Player ? "player" : "enemy";
     std::vector<float> drawn;
+    // Processor time, of every thread of the process, stays meaningful on a machine that is busy with other work.
+    const auto processorMilliseconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    double processor = 0;
     for (const float moment : kMoments) {
         player.TakeStats();
+        const double before = processorMilliseconds();
         for (; elapsed + Player::kFrameSeconds / 2 < moment; elapsed += Player::kFrameSeconds) step();
+        processor += processorMilliseconds() - before;
         const Player::FrameStats stats = player.TakeStats();
         drawn.insert(drawn.end(), stats.milliseconds.begin(), stats.milliseconds.end());
         Frame& frame = frames.emplace_back();
@@ -243,7 +253,8 @@ std::vector<Frame> CastSkill(int number, TeamEnum caster, const fs::path& scratc
     if (drawEveryFrame) {
         const Player::FrameStats after{drawn, 0};
         std::cout << "Hero" << number << " " << side << ": drawn frames after the cast " << after.Mean() << " ms, p99 "
-                  << after.Percentile99() << " ms\n";
+                  << after.Percentile99() << " ms; processor time "
+                  << processor / static_cast<double>(std::max<std::size_t>(drawn.size(), 1)) << " ms a frame\n";
     }
     return frames;
 }
