@@ -1,6 +1,7 @@
 #include "battle/SceneMessageConfig.h"
 #include "data/HerosConfig.h"
 #include "data/LanguageConfig.h"
+#include "data/RolesMessage.h"
 #include "engine/widgets/ScrollList.h"
 #include "ui/CardUI.h"
 #include "ui/HeroUI.h"
@@ -70,6 +71,12 @@ TEST_P(LayoutTest, TheMainScreenAndItsWindows) {
     Ui().GameEndWindowDisplay(true, true, kWidestAmount, kWidestCount, kWidestCount, "");
     ExpectAllInPlace();
     Ui().GameEndWindowDisplay(true, false, kWidestAmount, 0, 0, Localized("Game", "LoseMessageNull"));
+    ExpectAllInPlace();
+    // The longest defeat tip: riders, who beat two kinds.
+    const auto name = [](RoleType type) { return RolesMessage::Instance().GetRoleMessage(type).name; };
+    Ui().GameEndWindowDisplay(true, false, kWidestAmount, 0, 0,
+                              Localized("Game", "LoseMessage", name(RoleType::Cavalry),
+                                        name(RoleType::Archer) + "," + name(RoleType::Staff), "200%"));
     Ui().AddGridOpen();
     ExpectAllInPlace();
     for (const EnumName& money : EnumNames(MoneyType{})) {
