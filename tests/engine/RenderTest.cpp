@@ -162,6 +162,37 @@ TEST_F(DrawTest, TheGradesOfAllVolumesApplyTogether) {
     EXPECT_EQ(At({0, 0}), "FFFF00");
 }
 
+// A white square turned aslant on black, reaching past the top of the picture: smoothing changes only pixels next to
+// an edge, and enough of them; the picture's own edge is none.
+TEST_F(DrawTest, EdgesInStepsAreSmoothedAndNothingElse) {
+    Build(
+        R"({"position": [0, 0, 5], "scale": [60, 60, 1], "ShapeRenderer": {"material": {"unlit": true, "color": "#000000"}}})");
+    Build(
+        R"({"position": [0, 3, 0], "rotation": [0, 0, 30], "scale": [4, 4, 1], "ShapeRenderer": {"material": {"unlit": true}}})");
+    Node& hard = Build(R"({"PostVolume": {"profile": {"smoothEdges": false}}})");
+    Draw();
+    const Image stepped = shot;
+    hard.Destroy();
+    Draw();
+
+    const auto red = [](const Image& image, int x, int y) {
+        return image.At(std::clamp(x, 0, image.Width() - 1), std::clamp(y, 0, image.Height() - 1)).r;
+    };
+    int changed = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (red(shot, x, y) == red(stepped, x, y)) continue;
+            ++changed;
+            bool nearEdge = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) nearEdge |= red(stepped, x + dx, y + dy) != red(stepped, x, y);
+            }
+            ASSERT_TRUE(nearEdge) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(changed, 100);
+}
+
 TEST_F(DrawTest, AnImageThatChangesIsShownChanged) {
     const auto image = std::make_shared<Image>(Int2{8, 8}, Pixel::Of(kRed));
     canvas.AddSprite({image}, Rect::Around({0, 0}, canvas.Size()));

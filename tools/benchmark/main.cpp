@@ -103,11 +103,19 @@ Measurement BesideBareDraw(Player& player) {
     BareDraw bare;
     const double yardstickMegabytes = ResidentMegabytes() - before;
     double bareTotal = 0;
+    double bareProcessTime = 0;
+    double bareThreadTime = 0;
     int bareFrames = 0;
     Measurement result = Frames(player, true, [&] {
+        const double threadBefore = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        const double processBefore = MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID);
         bareTotal += bare.Frame();
+        bareThreadTime += MillisecondsOf(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
+        bareProcessTime += MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         ++bareFrames;
     });
+    result.figures["bare_cpu_main_ms"] = bareThreadTime / bareFrames;
+    result.figures["bare_cpu_all_ms"] = bareProcessTime / bareFrames;
     result.figures["MB"] -= yardstickMegabytes;
     result.figures["bare_ms"] = bareTotal / bareFrames;
     result.figures["to_bare"] = result.milliseconds / result.figures["bare_ms"];

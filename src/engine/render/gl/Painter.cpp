@@ -219,7 +219,6 @@ void Painter::Finish(const Target& world, const PostProfile& profile) {
     const char* defines = profile.smoothEdges ? "#define SMOOTH_EDGES\n" : "";
     Program& program = finishPrograms.try_emplace(profile.smoothEdges, "finish", defines).first->second;
     program.Use();
-    program.Set("texel", 1.0f / Vec2{world.Size()});
     program.Set("grade", GradeMatrix(profile));
     program.Set("vignette", profile.vignette);
 
