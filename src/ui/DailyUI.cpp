@@ -51,6 +51,8 @@ void DailyUI::OnCreate() {
             if (GetDailyReward(true)) RecordClick("每日_多倍领取");
         });
     });
+    // A day that begins while the game is away offers its card when the player comes back.
+    GameTime::Instance()->NextDayEvent.Add(this, [this] { RefreshDailyMessage(!IsSignedToday()); });
 }
 
 void DailyUI::OnStart() {

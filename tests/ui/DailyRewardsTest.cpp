@@ -93,6 +93,21 @@ TEST_F(SignInTest, TheClockSetBackAndForwardAgainGivesNoMoreCards) {
     EXPECT_TRUE(IsOpen());
 }
 
+TEST_F(SignInTest, ADayThatBeginsInTheBackgroundOffersItsCardWhenThePlayerComesBack) {
+    StartAndSettle();
+    Open();
+    Tap(window + "Get_Button");
+    CloseRewardPopup();
+    EXPECT_FALSE(HasDot());
+    player->Away(kDay);
+    Wait(0.5f);
+    EXPECT_TRUE(HasDot() && IsOn("Get_Button"));
+    const DailyUI::DailyData card = Card(1);
+    const double before = Owned(card.type);
+    Tap(window + "Get_Button");
+    EXPECT_EQ(Owned(card.type) - before, card.value);
+}
+
 // A reward refused because the card was taken meanwhile is no claim.
 TEST_F(SignInTest, ARefusedVideoRewardRecordsNoDoubledClaim) {
     StartAndSettle();
