@@ -23,9 +23,10 @@ ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), 
 # From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
 GENERATED_SPLIT_FROM = 44
 
-# Levels that stand above the curve, by this factor, as tests of the army. Levels 13 and 14 stop a player who has
-# stopped building after the tutorial; 19 and 23 come before swords do.
-HARDER = {13: 1.15, 14: 1.3, 19: 1.15, 23: 1.2}
+# Levels that stand above the curve, by this factor, as tests of the army: 13 and 14 stop a player who has stopped
+# building after the tutorial. Level 14 stands no higher, nor 19 and 23 above the curve at all, so that a player who
+# builds but never rearranges his rows is not held at any of them.
+HARDER = {13: 1.25, 14: 1.2}
 # The highest level an enemy hero may reach on a level where his guard, not he, should be the test: at 14 the player's
 # own heroes stand at level 4 or 5.
 HERO_AT_MOST = {14: 5}
