@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Random.h"
 #include "support/PlayTest.h"
 #include "support/Process.h"
 #include "support/Soak.h"
@@ -84,6 +83,8 @@ const Action kActions[] = {
      {"tap UI Root/Menu/DailyCoin_Button", "wait 0.5"},
      {"tap UI Root/DailyCoinWindow/Window/Get_Button", "wait 4"},
      true},
+    // A tap on the locked cell of the helper column, which stands behind the two rows in use.
+    {"helper slot", {{"HelperMatrix", "1"}}, {}, {"tap 332 519", "wait 0.3"}},
     {"speed-up", {{"GridMessage", kEmptyBoard}}, {}, {"tap UI Root/Menu/CoinEarnSpeedUp_Button", "wait 4"}},
     {"level result",
      {{"SceneLevel", "1"}, {"GridMessage", Board({{1, {0, 9}}, {2, {0, 9}}, {3, {0, 9}}, {6, {0, 9}}, {7, {0, 9}}})}},
@@ -217,7 +218,6 @@ std::string Differences(const Json& seen, const Played& played) {
 // owned before the action or after it, never a part of each, and a reward taken once cannot be taken again.
 TEST_P(KillTest, AKillAtAnyWriteOfTheActionLeavesAllOfItOrNone) {
     const Action& action = GetParam();
-    RandomGenerator random(7);
     PlantVeteran();
     PlantSave({{"Coin", "1000000"}, {"Gem", "5000"}, {"Chip", "5000"}, {"ShopToken", "50"}, {"SceneLevel", "2"}});
     PlantSave(action.save);
@@ -226,11 +226,13 @@ TEST_P(KillTest, AKillAtAnyWriteOfTheActionLeavesAllOfItOrNone) {
     const Played whole = Play(action, 0, data);
     ASSERT_GT(whole.writes, 0) << "the action wrote nothing";
 
-    // 0 stands for a kill once the action is over.
+    // 0 stands for a kill once the action is over. The short form spreads its kills evenly over the writes, so
+    // that each commit of a few writes has one.
     std::vector<std::int64_t> points = {0};
-    for (std::int64_t point = 1; point <= whole.writes; ++point) points.push_back(point);
-    for (int keep = ShortOrSoak(4, 1'000'000); std::ssize(points) > keep;) {
-        points.erase(points.begin() + random.Range(1, static_cast<int>(points.size())));
+    const std::int64_t spread = ShortOrSoak<std::int64_t>(6, whole.writes);
+    for (std::int64_t step = 1; step <= spread; ++step) {
+        const std::int64_t point = std::max<std::int64_t>(1, step * whole.writes / std::min(spread, whole.writes));
+        if (point != points.back() && point <= whole.writes) points.push_back(point);
     }
     std::vector<std::string> mixed;
     for (const std::int64_t point : points) {
