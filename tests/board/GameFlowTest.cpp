@@ -293,6 +293,15 @@ TEST_F(GameFlowTest, TheBoardEarnsEveryFiveSecondsAndAHundredTimesAsMuchWhenSped
     }
     const auto tipOf = [](int id) { return "+" + UIManager::ToUINumString(Data().OutCoinList()[id], 1); };
     EXPECT_THAT(tips, testing::UnorderedElementsAre(tipOf(1), tipOf(3)));
+    // The tips rise over the cells behind, and pass beneath their level badges, which stay readable.
+    int lowestBadge = std::numeric_limits<int>::max();
+    for (const Drawable* badge : Board().gridList_Player.front().gridObj->Get("Label").AllInChildren<Drawable>()) {
+        lowestBadge = std::min(lowestBadge, badge->order);
+    }
+    for (Node* tip : Scene::Get("Pool").Children()) {
+        if (tip->Name() != "rewardcoin") continue;
+        for (const Drawable* part : tip->AllInChildren<Drawable>()) EXPECT_LT(part->order, lowestBadge);
+    }
 
     TapAndWatch("UI Root/Menu/CoinEarnSpeedUp_Button");
     EXPECT_EQ(earnedIn(10), income * 10 * 20);
