@@ -5,6 +5,7 @@
 //   build/sheets OUT              every sheet
 //   build/sheets OUT skills 4 6   the skills of Hero4 and Hero6 only
 //   build/sheets OUT board
+//   build/sheets OUT plates       five heroes a side, the same on both, whose name plates meet
 
 #include <time.h>
 #include <unistd.h>
@@ -279,6 +280,52 @@ void SkillSheets(const fs::path& out, const std::vector<int>& numbers, const fs:
     }
 }
 
+// Five heroes in each front rank, the same five on both sides, so that their plates meet in the melee.
+void PlatesSheet(const fs::path& out, const fs::path& scratch) {
+    const auto cellAt = [](int index) {
+        return index < kBoardSide ? MatrixDate{HeroType(index + 1), kHeroLevel, index} : SoldierCell(index);
+    };
+    std::vector<MatrixDate> board;
+    for (int id = 0; id < kCells; ++id) board.push_back(cellAt(id));
+    WriteSave(scratch / "data", board, {{"SceneLevel", "40"}});
+
+    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
+    Player player(OptionsFor(scratch / "data"), clock);
+    player.Wait(kStartMaskSeconds);
+    GameControl& game = *GameControl::Instance();
+    MatrixMaker& maker = *game.matrixMaker;
+    maker.matrixEnemyList.resize(1);
+    Formation& enemy = maker.matrixEnemyList.front();
+    for (auto& column : enemy) std::ranges::fill(column, MatrixDate{});
+    for (int index = 0; index < kCells; ++index) {
+        enemy.at(1 + index % kBoardSide).at(maker.enemySize.y - 1 - index / kBoardSide) = cellAt(index);
+    }
+    maker.CreateEnemyMatrix(1);
+    game.StartGame();
+
+    // No skills, which would hide the plates.
+    const FightControl& fight = *game.fightControl;
+    const auto step = [&] {
+        for (const Ref<Soldier>& role : fight.roles) {
+            if (auto* hero = dynamic_cast<Hero*>(role.Get())) hero->energy = 0;
+        }
+        player.Frame();
+    };
+    for (int frame = 0; fight.rolesLive.size() == fight.roles.size(); ++frame) {
+        if (frame == kMostFrames) throw std::runtime_error("the armies never met");
+        step();
+    }
+    std::vector<Frame> row;
+    float elapsed = 0;
+    for (const float moment : {0.0f, 1.0f, 2.0f, 3.5f}) {
+        for (; elapsed + Player::kFrameSeconds / 2 < moment; elapsed += Player::kFrameSeconds) step();
+        Frame& frame = row.emplace_back();
+        frame.caption = "plates+" + std::to_string(moment).substr(0, 3) + "s";
+        frame.picture = Shot(player, scratch);
+    }
+    SaveSheet({row}, 1, out / "plates.png");
+}
+
 // A full board of mixed levels, with two pairs that merge, during a speed-up: the tips rise over every cell each second
 // while the hand points from one of a pair to the other.
 void BoardSheet(const fs::path& out, const fs::path& scratch) {
@@ -328,7 +375,8 @@ int main(int argc, char** argv) {
     std::string what = "all";
     std::vector<int> numbers;
     app.add_option("out", out, "the folder for the sheets")->required();
-    app.add_option("what", what, "skills, board or all")->check(CLI::IsMember({"skills", "board", "all"}));
+    app.add_option("what", what, "skills, board, plates or all")
+        ->check(CLI::IsMember({"skills", "board", "plates", "all"}));
     app.add_flag("--drawn", drawEveryFrame, "draw every frame, and say what the frames after each cast cost");
     app.add_option("heroes", numbers, "which heroes' skills, 1 to 10; all unless given")->check(CLI::Range(1, kHeroes));
     CLI11_PARSE(app, argc, argv);
@@ -341,8 +389,9 @@ int main(int argc, char** argv) {
         fs::create_directories(folder);
         const fs::path scratch = fs::temp_directory_path() / ("tarvek-sheets-" + std::to_string(getpid()));
         fs::create_directories(scratch);
-        if (what != "board") SkillSheets(folder, numbers, scratch);
-        if (what != "skills") BoardSheet(folder, scratch);
+        if (what == "skills" || what == "all") SkillSheets(folder, numbers, scratch);
+        if (what == "board" || what == "all") BoardSheet(folder, scratch);
+        if (what == "plates" || what == "all") PlatesSheet(folder, scratch);
         fs::remove_all(scratch);
     } catch (const std::exception& error) {
         std::cerr << "sheets: " << error.what() << "\n";
