@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "battle/FightControl.h"
 #include "data/LanguageConfig.h"
@@ -105,6 +106,21 @@ TEST_F(RecruitTest, ACardPaidForAndNotYetPlacedIsPlacedAtTheNextStartAfterAKillO
         EXPECT_EQ(UnitsOn().size(), 2u);
         Quit();
     }
+}
+
+TEST_F(RecruitTest, ARedrawnCardIsTheOneAKillLeavesWaiting) {
+    PlantSave({{"Gem", "50"}, {"RoleCard", R"({"type":0,"level":4,"typeIndex":0})"}});
+    PlantBoard({{1, {Shield, 1}}});
+    BeginWithoutIncome();
+    Tap(kRecruit);
+    Wait(kRevealSeconds);
+    Tap(kRedraw);
+    const nlohmann::json waiting = nlohmann::json::parse(Saved("EnterRoleCard"));
+    ASSERT_NE(waiting["level"], 4);
+
+    KillAndRestart();
+    EXPECT_EQ(UnitsOn().at(2), (Unit{waiting["type"].get<RoleType>(), waiting["level"].get<int>()}));
+    EXPECT_EQ(Data().Gem(), 0);
 }
 
 TEST_F(RecruitTest, ASavedCardThatFindsNoFreeCellGivesItsPriceBack) {
