@@ -68,6 +68,12 @@ void CheckContent() {
     for (int hero = 0; hero < HerosConfig::Instance().TypeNum(); ++hero) {
         LoadFigures(TemplateOf(HerosMessage::Instance().GetHeroPrefab(HerosConfig::GetRoleTypeByHeroIndex(hero))));
     }
+    // A level whose formation cannot be read would have no enemies.
+    for (const std::string& table : Assets::List(AssetKind::Table)) {
+        if (table.starts_with("MatrixEnemyNew/") || table.find("_StartFight") != std::string::npos) {
+            MatrixEnemyConfigList::Load(table);
+        }
+    }
 }
 
 void WireGame() {

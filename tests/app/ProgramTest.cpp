@@ -106,6 +106,7 @@ TEST_F(ProgramTest, DamagedContentStopsTheGameWithItsNameBeforeAnythingIsSaved) 
         {"tables/Config/HerosConfig.json", R"({"heroTypeNum": "ten"})", "heroTypeNum"},
         {"tables/Config/RolesMessage_Eng.json", "{", "tables/Config/RolesMessage_Eng.json"},
         {"models/units/Archer.glb", "not a model", "models/units/Archer.glb"},
+        {"tables/MatrixEnemyNew/MatrixEnemyConfig_Level3_1.json", R"({"rows": 7})", "rows"},
     };
     PlantVeteran();
     PlantSave({{"Coin", "200000"}});
