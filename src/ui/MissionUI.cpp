@@ -128,6 +128,9 @@ void MissionUI::Subscribe() {
         if (bought == RoleType::None) count();
     });
     AdsControl::Instance()->WatchVideoOtherEvent.Add(this, counter(Kind::WatchVideo, "WatchVideoOtherEvent"));
+    // A day that begins while the game runs or waits in the background brings its missions at once, not at the next
+    // scene.
+    GameTime::Instance()->NextDayEvent.Add(this, [this] { InitMissionData(); });
 }
 
 void MissionUI::InitMissionData() {

@@ -1,4 +1,5 @@
 #include "SideWindowTest.h"
+#include "data/GameTime.h"
 #include "engine/core/Json.h"
 #include "ui/MissionUI.h"
 
@@ -112,6 +113,16 @@ TEST_F(MissionsTest, EveryKindCountsItsOwnDeedAndPaysOnce) {
     for (const auto& mission : SavedProgress()) {
         EXPECT_TRUE(mission.statu == Status::InProgress && mission.completeTime == 0) << NameOf(mission.type);
     }
+}
+
+TEST_F(MissionsTest, ADayThatBeginsWhileTheGameWaitsInTheBackgroundBringsNewMissionsWhenFocusComesBack) {
+    StartOneStepShort();
+    player->Away(kDay);
+    Wait(1);
+    for (const auto& mission : SavedProgress()) {
+        EXPECT_TRUE(mission.statu == Status::InProgress && mission.completeTime == 0) << NameOf(mission.type);
+    }
+    EXPECT_EQ(Saved("MissionDay"), ToJson(GameTime::Instance()->DailyData().day));
 }
 
 TEST_F(MissionsTest, TheTableSetsTheGoalsAndTheSaveOnlyTheProgress) {
