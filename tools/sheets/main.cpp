@@ -14,6 +14,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -172,28 +173,33 @@ Node* PanelOf(const Hero& hero) {
     return nullptr;
 }
 
-// Both sides field the same hero, so that the two casts can be told apart only by what the skill shows of its side.
-std::vector<Frame> CastSkill(int number, TeamEnum caster, const fs::path& scratch) {
-    std::vector<MatrixDate> board;
-    for (int id = 0; id < kCells; ++id)
-        board.push_back(id == kHeroCell ? MatrixDate{HeroType(number), kHeroLevel, id} : SoldierCell(id));
-    WriteSave(scratch / "data", board, {{"SceneLevel", "40"}});
-
-    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
-    Player player(OptionsFor(scratch / "data"), clock);
-    player.Wait(kStartMaskSeconds);
-
+// Sets the enemy's formation to the player's own, cell for cell, and starts the fight.
+void StartMirroredFight(const std::function<MatrixDate(int)>& cellAt) {
     GameControl& game = *GameControl::Instance();
     MatrixMaker& maker = *game.matrixMaker;
     maker.matrixEnemyList.resize(1);
     Formation& enemy = maker.matrixEnemyList.front();
     for (auto& column : enemy) std::ranges::fill(column, MatrixDate{});
-    for (int index = 0; index < kCells; ++index) {
-        MatrixDate cell = index == kHeroCell ? MatrixDate{HeroType(number), kHeroLevel, index} : SoldierCell(index);
-        enemy.at(1 + index % kBoardSide).at(maker.enemySize.y - 1 - index / kBoardSide) = cell;
-    }
+    for (int index = 0; index < kCells; ++index)
+        enemy.at(1 + index % kBoardSide).at(maker.enemySize.y - 1 - index / kBoardSide) = cellAt(index);
     maker.CreateEnemyMatrix(1);
     game.StartGame();
+}
+
+// Both sides field the same hero, so that the two casts can be told apart only by what the skill shows of its side.
+std::vector<Frame> CastSkill(int number, TeamEnum caster, const fs::path& scratch) {
+    const auto cellAt = [number](int index) {
+        return index == kHeroCell ? MatrixDate{HeroType(number), kHeroLevel, index} : SoldierCell(index);
+    };
+    std::vector<MatrixDate> board;
+    for (int id = 0; id < kCells; ++id) board.push_back(cellAt(id));
+    WriteSave(scratch / "data", board, {{"SceneLevel", "40"}});
+
+    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
+    Player player(OptionsFor(scratch / "data"), clock);
+    player.Wait(kStartMaskSeconds);
+    StartMirroredFight(cellAt);
+    GameControl& game = *GameControl::Instance();
 
     Hero& mine = *FindHero(TeamEnum::Player);
     Hero& theirs = *FindHero(TeamEnum::Enemy);
@@ -292,16 +298,8 @@ void PlatesSheet(const fs::path& out, const fs::path& scratch) {
     SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
     Player player(OptionsFor(scratch / "data"), clock);
     player.Wait(kStartMaskSeconds);
+    StartMirroredFight(cellAt);
     GameControl& game = *GameControl::Instance();
-    MatrixMaker& maker = *game.matrixMaker;
-    maker.matrixEnemyList.resize(1);
-    Formation& enemy = maker.matrixEnemyList.front();
-    for (auto& column : enemy) std::ranges::fill(column, MatrixDate{});
-    for (int index = 0; index < kCells; ++index) {
-        enemy.at(1 + index % kBoardSide).at(maker.enemySize.y - 1 - index / kBoardSide) = cellAt(index);
-    }
-    maker.CreateEnemyMatrix(1);
-    game.StartGame();
 
     // No skills, which would hide the plates.
     const FightControl& fight = *game.fightControl;
