@@ -1,7 +1,7 @@
 """Bodies and clothes. Head gear is modelled about the middle of a head of radius 0.36, weapons about their grip."""
 
 import numpy as np
-from meshkit import detail, extrude, lathe, loft, merge, polygon, prism, sphere, tube
+from meshkit import detail, extrude, lathe, loft, merge, near_or_far, polygon, prism, sphere, tube
 
 from .palette import by_side
 from .rig import ARM_BONE, HEAD_CENTRE, NECK, SIGNS, WAIST
@@ -77,9 +77,10 @@ def legs(build, trousers, boots="boot", cuff=None):
             )
         else:
             leg = limb([(0, 0.1, 0), (0, 0.45, 0)], [0.1, 0.14], 4, trousers)
-            leg += (
-                prism((0.19, 0.3), (0.15, 0.15), 0.15, boots, lean=(0, -0.05), caps=(True, False)).move(z=0.05).smooth()
-            )
+            boot = prism((0.19, 0.3), (0.15, 0.15), 0.15, boots, lean=(0, -0.05), caps=(True, False))
+            # Far off the boot is only the foot of the leg, and the leg one tube from the ground.
+            far = limb([(0, 0, 0.04), (0, 0.15, 0), (0, 0.45, 0)], [(0.1, 0.14), 0.09, 0.14], 4, [boots, trousers])
+            leg = near_or_far(leg + boot.move(z=0.05).smooth(), far)
         leg = leg.scale(build.width**0.6, 1, 1).move(*build.foot(side))
         parts.append(leg.bind(f"foot_{side}").bind("hips", lambda points: points[:, 1] > 0.35))
     return merge(parts)
@@ -101,8 +102,12 @@ def arms(build, sleeve, cuff=None, flare=1.0, girth=1.0):
             )
             fist = ball(0.098, "skin")
         else:
-            arm = limb([(0, 0.05, 0), (0, 0.04 - 2 * ARM_BONE, 0)], [0.12, 0.1 * flare], 4, sleeve)
+            hand = 0.04 - 2 * ARM_BONE
+            arm = limb([(0, 0.05, 0), (0, hand, 0)], [0.12, 0.1 * flare], 4, sleeve)
             fist = ball(0.125, "skin", 4, 2)
+            # Far off the fist is the arm's end come to a point.
+            far = limb([(0, 0.05, 0), (0, hand, 0), (0, hand - 0.16, 0)], [0.12, 0.12 * flare, 0], 4, [sleeve, "skin"])
+            arm, fist = near_or_far((arm, fist), (far, fist.keep(slice(0, 0))))
         arm = (arm + fist.scale(girth).move(y=-2 * ARM_BONE)).bind(f"arm_{side}")
         parts.append(arm.bind(f"wrist_{side}", lambda points: points[:, 1] < -0.22).move(*build.shoulder(side)))
     return merge(parts)

@@ -1,6 +1,6 @@
 """A stocky toy pony, plain for troopers and finer for a general."""
 
-from meshkit import merge, polygon
+from meshkit import merge, near_or_far, polygon
 
 from .body import limb, oval, sheet
 from .rig import HORSE_JOINTS, SADDLE
@@ -17,7 +17,10 @@ def _leg(name, fine):
 def _head(sides, fine):
     neck = limb([(0, 0.7, 0.26), (0, 1.22, 0.54)], [(0.22, 0.26), (0.15, 0.17)], sides, "horse")
     path = [(0, 1.3, 0.4), (0, 1.24, 0.58), (0, 1.09, 0.82), (0, 1.02, 0.95)]
-    skull = limb(path, [0, 0.215, 0.15, 0.13], sides, ["horse", "horse", "muzzle"], (False, True))
+    radii, paints = [0, 0.215, 0.15, 0.13], ["horse", "horse", "muzzle"]
+    # Far off the head tapers straight to the muzzle.
+    path, radii, paints = near_or_far((path, radii, paints), (path[:2] + path[3:], radii[:2] + radii[3:], paints[1:]))
+    skull = limb(path, radii, sides, paints, (False, True))
     skull = skull.paint("helm", lambda mesh: (mesh.face_normals[:, 1] > 0.7) & (mesh.cells == "horse"))
     ear = limb([(0.11, 1.33, 0.5), (0.15, 1.58, 0.47)], [0.08, 0], 3, "horse")
     eye = polygon(oval(0.04, 0.05, 8 if fine else 4), "ink").rotate(-14, 74).move(0.203, 1.25, 0.66)

@@ -1,7 +1,7 @@
 """The five kinds of soldier. Hundreds are on screen at once, so every triangle has to show from above."""
 
 import numpy as np
-from meshkit import cone, fine, loft, merge, polygon
+from meshkit import cone, fine, loft, merge, near_or_far, polygon
 
 from . import moves, weapons
 from .body import arms, ball, cape, crest, in_hand, legs, limb, on_head, on_shoulders, oval, shell, symmetric, torso
@@ -14,7 +14,9 @@ BACK = (70, 290)
 
 def _head(brow_slant=0.035, brows="hair"):
     """Flat in front, so that the features can be plain polygons."""
-    ring = np.array([(x, 0, z) for x, z in symmetric([(0.22, 0.31), (0.36, 0.04), (0.21, -0.29)])])
+    # Far off the features are left out, and with them the flat face that holds them.
+    outline = near_or_far([(0.22, 0.31), (0.36, 0.04), (0.21, -0.29)], [(0, 0.31), (0.36, 0.04), (0, -0.29)])
+    ring = np.array([(x, 0, z) for x, z in symmetric(outline)])
     skull = loft(
         [ring * 0.6 + (0, -0.31, 0.03), ring + (0, -0.19, 0), ring * (0.84, 1, 0.9) + (0, 0.2, 0.03)],
         "skin",
@@ -36,7 +38,8 @@ def _mouth():
 
 def _helmet(profile, paints, flap="side"):
     neck_guard = shell([(0.47, -0.2), (0.38, 0.13)], 4, flap, BACK)
-    return shell(profile, 8, paints).rotate(x=-9) + neck_guard + neck_guard.flip().paint("side_dark")
+    # The guard's inside shows only between head and shoulders, which is too narrow to see far off.
+    return shell(profile, 8, paints).rotate(x=-9) + neck_guard + fine(neck_guard.flip().paint("side_dark"))
 
 
 def _armoured(build):
@@ -66,9 +69,9 @@ def _soldier(name, build, mesh, stance, attacks, running=None):
 
 def shield():
     build = Build(width=1.08)
-    hat = shell(
-        [(0.49, 0.13), (0.35, 0.22), (0.29, 0.36), (0.16, 0.46), (0, 0.53)], 8, ["side", "iron", "iron", "side"]
-    )
+    crown = near_or_far([(0.29, 0.36), (0.16, 0.46)], [(0.2, 0.44)])
+    bands = near_or_far(["side", "iron", "iron", "side"], ["side", "iron", "side"])
+    hat = shell([(0.49, 0.13), (0.35, 0.22), *crown, (0, 0.53)], 8, bands)
     hat = (hat + cone(0.49, 0.1, 8, "side_dark", base=False).flip().smooth().move(y=0.13)).rotate(x=-13)
     moustache = _face_hair([(0, -0.1), (0.11, -0.115), (0.17, -0.19), (0, -0.145)])
     mesh = merge(

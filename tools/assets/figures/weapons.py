@@ -1,7 +1,7 @@
 """The soldiers' arms. A weapon points along +y from its grip, edge forwards; a shield or bow faces +z."""
 
 import numpy as np
-from meshkit import cone, lathe, loft, merge, polygon
+from meshkit import cone, fine, lathe, loft, merge, near_or_far, polygon
 
 from .body import ball, limb, pennant, sheet, symmetric
 from .rig import STRING_REST
@@ -49,7 +49,10 @@ def tower_shield():
 
     rim, field = ring(1, 0.17), ring(0.8, 0.22)
     boss = cone(0.19, 0.12, 4, "trim", base=False).rotate(y=45).rotate(90).scale(1, 1.4, 1).move(0, 0.05, 0.18)
-    return loft([rim, field], "trim", (False, False)).smooth().two_faced() + face(field, "side").two_faced() + boss
+    near = loft([rim, field], "trim", (False, False)).smooth().two_faced() + face(field, "side").two_faced()
+    # Far off the bevelled rim is a flat one behind the field; from behind the field's back is in front of it.
+    far = face(rim, "trim").two_faced() + face(field, "side") + face(field, "side").flip().move(z=-0.1)
+    return near_or_far(near, far) + boss
 
 
 def bow(reach=0.72, paints=("wood", "trim"), sides=3, thickness=0.06):
@@ -58,7 +61,8 @@ def bow(reach=0.72, paints=("wood", "trim"), sides=3, thickness=0.06):
     upper = limb(
         path, [thickness * 0.8, thickness * 1.15, thickness * 0.75, 0], sides, [paints[0], paints[0], paints[1]]
     )
-    string = limb([STRING_REST, (0, reach * 0.85, -0.2)], [0.018, 0], 3, "white").bind(
+    # The string is far thinner than a pixel on a distant archer.
+    string = fine(limb([STRING_REST, (0, reach * 0.85, -0.2)], [0.018, 0], 3, "white")).bind(
         "string", lambda points: points[:, 1] < 0.1
     )
     arrow = limb([(0, 0, 0), (0, 0, 0.72)], [0, 0.035], 3, "cloth") + limb(
@@ -71,7 +75,8 @@ def bow(reach=0.72, paints=("wood", "trim"), sides=3, thickness=0.06):
 def quiver(paint="leather", feathers="white", sides=4):
     case = limb([(0, -0.3, 0), (0, 0.24, 0)], [0.1, 0.15], sides, paint, (False, True))
     feather = polygon([(0, 0.18), (0.07, 0.44), (0, 0.62), (-0.07, 0.44)], feathers).two_faced()
-    fan = merge(feather.rotate(z=lean, y=lean * 2) for lean in (-15, 0, 15))
+    # Far off the fan of three is one broad feather.
+    fan = near_or_far(merge(feather.rotate(z=lean, y=lean * 2) for lean in (-15, 0, 15)), feather.scale(1.8, 1, 1))
     return (case + fan).rotate(x=-14, z=-42).move(0.1, 0.72, -0.36).bind("chest")
 
 

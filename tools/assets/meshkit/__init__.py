@@ -1,6 +1,6 @@
 """Low-poly modelling in game space (left-handed, y up, +z forward), with glTF output and a preview renderer."""
 
-from .detail import coarse, fine
+from .detail import coarse, fine, near_or_far
 from .glb import Clip, Joint, Part, write_skinned, write_static
 from .mesh import Mesh, merge, rgba, rotation, unit
 from .preview import Camera, contact_sheet, rasterise, render
@@ -14,6 +14,7 @@ __all__ = [
     "Part",
     "box",
     "coarse",
+    "near_or_far",
     "cone",
     "contact_sheet",
     "cylinder",

@@ -24,3 +24,8 @@ def sides(count):
 def fine(mesh):
     """A feature too small to see on a coarse figure, such as an eye: left out then."""
     return mesh.keep(slice(0, 0)) if _coarse else mesh
+
+
+def near_or_far(near, far):
+    """`near` as a rule, `far` when coarse: a simpler stand-in for a part that is only a few pixels across then."""
+    return far if _coarse else near
