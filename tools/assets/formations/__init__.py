@@ -17,9 +17,11 @@ OUT = TABLES / "MatrixEnemyNew"
 # The last authored level; the generated ones follow.
 LAST_LEVEL = 49
 
-# The power of a level's strongest wave, at a few levels; the curve between them is geometric.
+# The power of a level's strongest wave, at a few levels; the curve between them is geometric. Through the forties a
+# player's card on offer often costs more than he has, and the helpers carry him: the anchor of level 40 stays low, so
+# that he comes to the climb of levels 44 to 50 with tries and coins to spare.
 ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), (13, 2500), (14, 3400),
-           (20, 4400), (25, 5000), (30, 5300), (40, 7300), (LAST_LEVEL, None)]
+           (20, 4400), (25, 5000), (30, 5300), (40, 7000), (LAST_LEVEL, None)]
 # From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
 GENERATED_SPLIT_FROM = 44
 
