@@ -173,32 +173,42 @@ Node* PanelOf(const Hero& hero) {
     return nullptr;
 }
 
-// Sets the enemy's formation to the player's own, cell for cell, and starts the fight.
-void StartMirroredFight(const std::function<MatrixDate(int)>& cellAt) {
-    GameControl& game = *GameControl::Instance();
-    MatrixMaker& maker = *game.matrixMaker;
-    maker.matrixEnemyList.resize(1);
-    Formation& enemy = maker.matrixEnemyList.front();
-    for (auto& column : enemy) std::ranges::fill(column, MatrixDate{});
-    for (int index = 0; index < kCells; ++index)
-        enemy.at(1 + index % kBoardSide).at(maker.enemySize.y - 1 - index / kBoardSide) = cellAt(index);
-    maker.CreateEnemyMatrix(1);
-    game.StartGame();
-}
+// A fight of two equal armies at level 40: the player's board is planted from `cellAt`, the game started, and the
+// enemy's formation set to the same, cell for cell.
+class MirroredFight {
+public:
+    MirroredFight(const fs::path& scratch, const std::function<MatrixDate(int)>& cellAt) {
+        std::vector<MatrixDate> board;
+        for (int id = 0; id < kCells; ++id) board.push_back(cellAt(id));
+        WriteSave(scratch / "data", board, {{"SceneLevel", "40"}});
+        player.emplace(OptionsFor(scratch / "data"), clock);
+        player->Wait(kStartMaskSeconds);
+
+        GameControl& game = *GameControl::Instance();
+        MatrixMaker& maker = *game.matrixMaker;
+        maker.matrixEnemyList.resize(1);
+        Formation& enemy = maker.matrixEnemyList.front();
+        for (auto& column : enemy) std::ranges::fill(column, MatrixDate{});
+        for (int index = 0; index < kCells; ++index)
+            enemy.at(1 + index % kBoardSide).at(maker.enemySize.y - 1 - index / kBoardSide) = cellAt(index);
+        maker.CreateEnemyMatrix(1);
+        game.StartGame();
+    }
+
+    Player& Playing() { return *player; }
+
+private:
+    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
+    std::optional<Player> player;
+};
 
 // Both sides field the same hero, so that the two casts can be told apart only by what the skill shows of its side.
 std::vector<Frame> CastSkill(int number, TeamEnum caster, const fs::path& scratch) {
     const auto cellAt = [number](int index) {
         return index == kHeroCell ? MatrixDate{HeroType(number), kHeroLevel, index} : SoldierCell(index);
     };
-    std::vector<MatrixDate> board;
-    for (int id = 0; id < kCells; ++id) board.push_back(cellAt(id));
-    WriteSave(scratch / "data", board, {{"SceneLevel", "40"}});
-
-    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
-    Player player(OptionsFor(scratch / "data"), clock);
-    player.Wait(kStartMaskSeconds);
-    StartMirroredFight(cellAt);
+    MirroredFight mirrored(scratch, cellAt);
+    Player& player = mirrored.Playing();
     GameControl& game = *GameControl::Instance();
 
     Hero& mine = *FindHero(TeamEnum::Player);
@@ -291,14 +301,8 @@ void PlatesSheet(const fs::path& out, const fs::path& scratch) {
     const auto cellAt = [](int index) {
         return index < kBoardSide ? MatrixDate{HeroType(index + 1), kHeroLevel, index} : SoldierCell(index);
     };
-    std::vector<MatrixDate> board;
-    for (int id = 0; id < kCells; ++id) board.push_back(cellAt(id));
-    WriteSave(scratch / "data", board, {{"SceneLevel", "40"}});
-
-    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
-    Player player(OptionsFor(scratch / "data"), clock);
-    player.Wait(kStartMaskSeconds);
-    StartMirroredFight(cellAt);
+    MirroredFight mirrored(scratch, cellAt);
+    Player& player = mirrored.Playing();
     GameControl& game = *GameControl::Instance();
 
     // No skills, which would hide the plates.
