@@ -1,4 +1,6 @@
 #include <array>
+#include <functional>
+#include <initializer_list>
 
 #include "battle/FightControl.h"
 #include "data/LanguageConfig.h"
@@ -66,6 +68,24 @@ protected:
     // The eight ways out of a cell, in spacings.
     static inline const std::array<Vec2, 8> kAround{Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1},  Vec2{0, -1},
                                                     Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}};
+
+    // Taps each cell at its centre and at each reach, in spacings, toward its eight neighbours, and runs `check`
+    // after every tap.
+    void TapAround(std::initializer_list<int> ids, std::initializer_list<float> reaches,
+                   const std::function<void()>& check) {
+        for (const int id : ids) {
+            for (const float reach : reaches) {
+                for (const Vec2 way : kAround) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "cell " << id << ", " << reach << " of the way to " << way.x << ", " << way.y);
+                    player->Tap(OnCell(id, way * reach));
+                    Wait(0.3f);
+                    check();
+                    if (reach == 0) break;
+                }
+            }
+        }
+    }
 };
 
 TEST_F(MergeBoardTest, ADropMergesEqualSoldiersAndSwapsAnythingElse) {
@@ -105,18 +125,7 @@ TEST_F(MergeBoardTest, ADropMergesEqualSoldiersAndSwapsAnythingElse) {
 TEST_F(MergeBoardTest, ATapAnywhereOnACellChangesNothing) {
     const Units units{{1, {Shield, 1}}, {2, {Shield, 1}}, {3, {Archer, 1}}, {6, {Archer, 1}}, {7, {Shield, 1}}};
     StartWith(units);
-    for (const int id : {1, 2, 3, 6, 7, 8}) {
-        for (const float reach : {0.0f, 0.2f, 0.45f}) {
-            for (const Vec2 way : kAround) {
-                SCOPED_TRACE(testing::Message()
-                             << "cell " << id << ", " << reach << " of the way to " << way.x << ", " << way.y);
-                player->Tap(OnCell(id, way * reach));
-                Wait(0.3f);
-                ExpectBoard(units);
-                if (reach == 0) break;
-            }
-        }
-    }
+    TapAround({1, 2, 3, 6, 7, 8}, {0.0f, 0.2f, 0.45f}, [&] { ExpectBoard(units); });
 }
 
 // A finger that wanders a little is still a tap, even when it ends over the neighbour, as 10 pixels from here do; one
@@ -299,18 +308,7 @@ TEST_F(HelperTest, HelpersComeOnceForOneSceneAndFillASlotBoughtLater) {
 TEST_F(HelperTest, OnlyAPressOnTheSlotItselfBuysIt) {
     StartWith({{1, {Shield, 1}}, {7, {Shield, 1}}});
     const std::string gems = Saved("Gem");
-    for (const int id : {1, 2, 3, 6, 7, 8}) {
-        for (const float reach : {0.0f, 0.25f, 0.49f}) {
-            for (const Vec2 way : kAround) {
-                SCOPED_TRACE(testing::Message()
-                             << "cell " << id << ", " << reach << " toward " << way.x << ", " << way.y);
-                player->Tap(OnCell(id, way * reach));
-                Wait(0.3f);
-                EXPECT_EQ(Data().HelperMatrixCount(), 1);
-                if (reach == 0) break;
-            }
-        }
-    }
+    TapAround({1, 2, 3, 6, 7, 8}, {0.0f, 0.25f, 0.49f}, [] { EXPECT_EQ(Data().HelperMatrixCount(), 1); });
     EXPECT_EQ(Saved("Gem"), gems);
 
     // Within reach of the soldier on cell 7, but on the slot.
