@@ -1,11 +1,15 @@
 // Lays out contact sheets of what a player must read at a glance, for judging by eye: each hero's skill over a full
-// melee, cast by either side, at three moments after the launch; and the board during a coin speed-up, with its income
-// tips rising and the hand that points at a merge. The same build gives the same pictures.
+// melee, cast by either side, at three moments after the launch; the board during a coin speed-up, with its income
+// tips rising and the hand that points at a merge; and every battlefield, each in a weather of its own, under a full
+// board and in a full melee. The same build gives the same pictures.
 //
 //   build/sheets OUT              every sheet
 //   build/sheets OUT skills 4 6   the skills of Hero4 and Hero6 only
 //   build/sheets OUT board
 //   build/sheets OUT plates       five heroes a side, the same on both, whose name plates meet
+//   build/sheets OUT fields       fields.png, and each shot whole as fields/<battlefield>-board.png and -battle.png,
+//                                 to be set against the same shots of another build by
+//                                 tools/sheets/compare.py BEFORE/fields AFTER/fields OUT
 
 #include <time.h>
 #include <unistd.h>
@@ -22,9 +26,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "battle/EnvironmentControl.h"
 #include "battle/FightControl.h"
 #include "battle/Hero.h"
 #include "battle/HeroMessageLink.h"
+#include "battle/SceneMessageConfig.h"
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
@@ -50,7 +56,12 @@ constexpr int kHeroLevel = 5;
 constexpr int kHeroCell = 7;
 constexpr float kStartMaskSeconds = 2;
 constexpr float kMeleeSeconds = 1.5f;
+// For the enemy to take its place across the field.
+constexpr float kBoardSeconds = 1;
 constexpr int kMostFrames = 3600;
+// The rarest weather has seven parts in a hundred of the draw: this many seeds that all miss it mean a broken draw.
+constexpr int kMostSeeds = 200;
+constexpr const char* kMorning = "2026-01-05T08:00:00";
 // The three a player is shown, and a later one for how a lasting skill looks once it has settled.
 constexpr std::array kMoments{0.3f, 1.0f, 2.0f, 4.0f};
 constexpr int kGutter = 6;
@@ -59,6 +70,8 @@ const Pixel kGutterColor{24, 20, 18, 255};
 struct Frame {
     std::string caption;
     Image picture;
+    // The name of the whole picture's file; the caption's, unless given.
+    std::string file;
 };
 
 // Every soldier kind in each row, as the benchmark's armies are.
@@ -111,8 +124,9 @@ Image Shot(Player& player, const fs::path& scratch) {
     return Image::Decode(bytes, file.string());
 }
 
-// Rows of frames, each halved `halvings` times, with dark gutters between them.
-void SaveSheet(const std::vector<std::vector<Frame>>& rows, int halvings, const fs::path& file) {
+// Rows of frames, each halved `halvings` times, with dark gutters between them. Each frame is saved whole as well, in
+// `wholes`, or else in a folder of frames beside the sheet.
+void SaveSheet(const std::vector<std::vector<Frame>>& rows, int halvings, const fs::path& file, fs::path wholes = {}) {
     std::vector<std::vector<Image>> small;
     Int2 cell{0};
     std::size_t columns = 0;
@@ -142,13 +156,13 @@ void SaveSheet(const std::vector<std::vector<Frame>>& rows, int halvings, const 
     sheet.SavePng(file);
     std::cout << file.string() << "\n";
     // And each frame whole, for a closer look.
-    const fs::path whole = file.parent_path() / "frames";
-    fs::create_directories(whole);
+    if (wholes.empty()) wholes = file.parent_path() / "frames";
+    fs::create_directories(wholes);
     for (const auto& row : rows) {
         for (const Frame& frame : row) {
-            std::string name = frame.caption;
+            std::string name = frame.file.empty() ? frame.caption : frame.file;
             std::ranges::replace(name, ' ', '-');
-            frame.picture.SavePng(whole / (name + ".png"));
+            frame.picture.SavePng(wholes / (name + ".png"));
         }
     }
     for (const auto& row : rows) {
@@ -173,15 +187,41 @@ Node* PanelOf(const Hero& hero) {
     return nullptr;
 }
 
-// A fight of two equal armies at level 40: the player's board is planted from `cellAt`, the game started, and the
-// enemy's formation set to the same, cell for cell.
+// Steps until the first unit falls, which is soon after the front ranks meet.
+void UntilTheyMeet(const std::function<void()>& step) {
+    const FightControl& fight = *GameControl::Instance()->fightControl;
+    for (int frame = 0; fight.rolesLive.size() == fight.roles.size(); ++frame) {
+        if (frame == kMostFrames) throw std::runtime_error("the armies never met");
+        step();
+    }
+}
+
+struct Field {
+    SceneType scene;
+    WeatherType weather;
+};
+
+// A fight of two equal armies at level 40: the player's board is planted from `cellAt`, and the enemy's formation set
+// to the same, cell for cell, on the main screen; Start begins the fight. Without a field the game draws one.
 class MirroredFight {
 public:
-    MirroredFight(const fs::path& scratch, const std::function<MatrixDate(int)>& cellAt) {
+    MirroredFight(const fs::path& scratch, const std::function<MatrixDate(int)>& cellAt,
+                  std::optional<Field> field = {}) {
         std::vector<MatrixDate> board;
         for (int id = 0; id < kCells; ++id) board.push_back(cellAt(id));
-        WriteSave(scratch / "data", board, {{"SceneLevel", "40"}});
-        player.emplace(OptionsFor(scratch / "data"), clock);
+        std::vector<std::pair<std::string, std::string>> more{{"SceneLevel", "40"}};
+        if (field) more.emplace_back("SceneIndex", std::to_string(static_cast<int>(field->scene)));
+        // The weather is drawn at every load, whatever the level, so seeds are tried until the draw gives the one
+        // asked for. Its rules then hold for every unit, as in play.
+        Options options = OptionsFor(scratch / "data");
+        for (options.seed = 1;; ++*options.seed) {
+            if (*options.seed > kMostSeeds) throw std::runtime_error("no seed draws the weather");
+            WriteSave(scratch / "data", board, more);
+            clock = SimulatedClock::AtLocalTime(kMorning);
+            player.emplace(options, clock);
+            if (!field || EnvironmentControl::Instance()->weatherIndex == field->weather) break;
+            player.reset();
+        }
         player->Wait(kStartMaskSeconds);
 
         GameControl& game = *GameControl::Instance();
@@ -192,13 +232,13 @@ public:
         for (int index = 0; index < kCells; ++index)
             enemy.at(1 + index % kBoardSide).at(maker.enemySize.y - 1 - index / kBoardSide) = cellAt(index);
         maker.CreateEnemyMatrix(1);
-        game.StartGame();
     }
 
     Player& Playing() { return *player; }
+    void Start() { GameControl::Instance()->StartGame(); }
 
 private:
-    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
+    SimulatedClock clock = SimulatedClock::AtLocalTime(kMorning);
     std::optional<Player> player;
 };
 
@@ -208,8 +248,8 @@ std::vector<Frame> CastSkill(int number, TeamEnum caster, const fs::path& scratc
         return index == kHeroCell ? MatrixDate{HeroType(number), kHeroLevel, index} : SoldierCell(index);
     };
     MirroredFight mirrored(scratch, cellAt);
+    mirrored.Start();
     Player& player = mirrored.Playing();
-    GameControl& game = *GameControl::Instance();
 
     Hero& mine = *FindHero(TeamEnum::Player);
     Hero& theirs = *FindHero(TeamEnum::Enemy);
@@ -221,11 +261,7 @@ std::vector<Frame> CastSkill(int number, TeamEnum caster, const fs::path& scratc
         player.Frame();
     };
 
-    const FightControl& fight = *game.fightControl;
-    for (int frame = 0; fight.rolesLive.size() == fight.roles.size(); ++frame) {
-        if (frame == kMostFrames) throw std::runtime_error("the armies never met");
-        step();
-    }
+    UntilTheyMeet(step);
     for (int frame = RoundToInt(kMeleeSeconds / Player::kFrameSeconds); frame > 0; --frame) step();
     if (!casting.IsFighting()) throw std::runtime_error("the hero is not fighting");
 
@@ -302,6 +338,7 @@ void PlatesSheet(const fs::path& out, const fs::path& scratch) {
         return index < kBoardSide ? MatrixDate{HeroType(index + 1), kHeroLevel, index} : SoldierCell(index);
     };
     MirroredFight mirrored(scratch, cellAt);
+    mirrored.Start();
     Player& player = mirrored.Playing();
     GameControl& game = *GameControl::Instance();
 
@@ -313,10 +350,7 @@ void PlatesSheet(const fs::path& out, const fs::path& scratch) {
         }
         player.Frame();
     };
-    for (int frame = 0; fight.rolesLive.size() == fight.roles.size(); ++frame) {
-        if (frame == kMostFrames) throw std::runtime_error("the armies never met");
-        step();
-    }
+    UntilTheyMeet(step);
     std::vector<Frame> row;
     float elapsed = 0;
     for (const float moment : {0.0f, 1.0f, 2.0f, 3.5f}) {
@@ -341,7 +375,7 @@ void BoardSheet(const fs::path& out, const fs::path& scratch) {
     board[13] = {RoleType::Archer, 4, 13};
     WriteSave(scratch / "data", board, {{"SceneLevel", "20"}, {"CoinEarnSpeedUpTimeLeft", "600"}});
 
-    SimulatedClock clock = SimulatedClock::AtLocalTime("2026-01-05T08:00:00");
+    SimulatedClock clock = SimulatedClock::AtLocalTime(kMorning);
     Player player(OptionsFor(scratch / "data"), clock);
     player.Wait(kStartMaskSeconds + 1);
 
@@ -367,18 +401,50 @@ void BoardSheet(const fs::path& out, const fs::path& scratch) {
     SaveSheet(rows, 1, out / "board-speedup.png");
 }
 
+// Each battlefield with a weather of its own, so that every kind of weather but the lighter snow is seen once.
+constexpr std::array kFields{
+    Field{SceneType::Grass, WeatherType::Sun},          Field{SceneType::Gorge, WeatherType::WindBack},
+    Field{SceneType::Muddy, WeatherType::RainBig},      Field{SceneType::Forest, WeatherType::RainSmall},
+    Field{SceneType::Desert, WeatherType::WindForward}, Field{SceneType::Icefield, WeatherType::SnowBig},
+    Field{SceneType::City, WeatherType::PoisonCloud},
+};
+
+// The main screen under a full board of level 9 of every kind, and the same two armies in full melee, on each
+// battlefield.
+void FieldsSheet(const fs::path& out, const fs::path& scratch) {
+    std::vector<Frame> boards;
+    std::vector<Frame> battles;
+    for (const Field& field : kFields) {
+        MirroredFight mirrored(scratch, SoldierCell, field);
+        Player& player = mirrored.Playing();
+        const SceneMessageConfig& table = SceneMessageConfig::Instance();
+        if (table.GetSceneNum() != std::ssize(kFields)) throw std::runtime_error("a battlefield is not on the sheet");
+        const std::string name = NameOf(field.scene);
+        const std::string caption = name + " " + table.GetWeather(static_cast<int>(field.weather)).name;
+        player.Wait(kBoardSeconds);
+        boards.push_back({caption + " board", Shot(player, scratch), name + "-board"});
+
+        mirrored.Start();
+        const auto step = [&] { player.Frame(); };
+        UntilTheyMeet(step);
+        player.Wait(kMeleeSeconds);
+        battles.push_back({caption + " battle", Shot(player, scratch), name + "-battle"});
+    }
+    SaveSheet({boards, battles}, 1, out / "fields.png", out / "fields");
+}
+
 }  // namespace
 }  // namespace tarvek
 
 int main(int argc, char** argv) {
     using namespace tarvek;
-    CLI::App app{"Contact sheets of the skills over a melee and of the board during a speed-up"};
+    CLI::App app{"Contact sheets of the skills over a melee, of the board during a speed-up and of every battlefield"};
     std::string out;
     std::string what = "all";
     std::vector<int> numbers;
     app.add_option("out", out, "the folder for the sheets")->required();
-    app.add_option("what", what, "skills, board, plates or all")
-        ->check(CLI::IsMember({"skills", "board", "plates", "all"}));
+    app.add_option("what", what, "skills, board, plates, fields or all")
+        ->check(CLI::IsMember({"skills", "board", "plates", "fields", "all"}));
     app.add_flag("--drawn", drawEveryFrame, "draw every frame, and say what the frames after each cast cost");
     app.add_option("heroes", numbers, "which heroes' skills, 1 to 10; all unless given")->check(CLI::Range(1, kHeroes));
     CLI11_PARSE(app, argc, argv);
@@ -394,6 +460,7 @@ int main(int argc, char** argv) {
         if (what == "skills" || what == "all") SkillSheets(folder, numbers, scratch);
         if (what == "board" || what == "all") BoardSheet(folder, scratch);
         if (what == "plates" || what == "all") PlatesSheet(folder, scratch);
+        if (what == "fields" || what == "all") FieldsSheet(folder, scratch);
         fs::remove_all(scratch);
     } catch (const std::exception& error) {
         std::cerr << "sheets: " << error.what() << "\n";
