@@ -21,6 +21,8 @@ public:
     }
 
     bool operator==(const Handle&) const = default;
+    // Different for every object of every run; 0 for an empty handle.
+    std::uint64_t Id() const { return static_cast<std::uint64_t>(generation) << 32 | index; }
 
 private:
     friend class Object;

@@ -13,6 +13,7 @@ struct State {
     float unscaledDelta = 0;
     float scale = 1;
     int targetFrameRate = 0;
+    std::uint64_t frames = 0;
 };
 
 }  // namespace
@@ -27,6 +28,10 @@ float UnscaledDelta() {
 
 float Now() {
     return static_cast<float>(RunLocal<State>().now);
+}
+
+std::uint64_t FrameNumber() {
+    return RunLocal<State>().frames;
 }
 
 float Scale() {
@@ -50,6 +55,7 @@ void BeginFrame(float realSeconds, bool suspended) {
     state.unscaledDelta = realSeconds;
     state.delta = suspended ? 0 : realSeconds * state.scale;
     state.now += state.delta;
+    ++state.frames;
 }
 
 }  // namespace engine::Time

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Game time, in seconds. It follows the time scale and stands still while the game is suspended.
 namespace engine::Time {
 
@@ -11,6 +13,8 @@ float UnscaledDelta();
 
 // Scaled time since the start of the run.
 float Now();
+// The frames begun in the run; one frame's drawing comes after its step.
+std::uint64_t FrameNumber();
 
 float Scale();
 void SetScale(float scale);
