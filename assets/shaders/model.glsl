@@ -1,5 +1,5 @@
 // Instances of a model. Light is worked out at the vertices, on display colours.
-// Switches: FIGURE (joints come from a texture), LIT, LAMPS, TEXTURED.
+// Switches: FIGURE (joints come from a texture), LIT, LAMPS, TEXTURED, ABOVE_GROUND (what lies below y 0 is left out).
 
 uniform vec4 fog;  // colour and density
 
@@ -11,6 +11,9 @@ float Haze(float depth) {
 VARYING vec4 surface;
 #ifdef TEXTURED
 VARYING vec3 uvAndDepth;
+#endif
+#ifdef ABOVE_GROUND
+VARYING float height;
 #endif
 
 #ifdef VERTEX
@@ -25,8 +28,10 @@ layout(location = 6) in vec4 placementY;
 layout(location = 7) in vec4 placementZ;
 layout(location = 8) in vec4 tint;
 layout(location = 9) in float firstJoint;
+layout(location = 10) in vec2 crop;
 
 uniform mat4 viewProjection;
+uniform vec2 cropScale;  // with the instance's crop, from the screen's clip space to that of the impostor sheet
 uniform highp sampler2D joints;
 uniform vec3 toSun;
 uniform vec3 sunlight;
@@ -58,7 +63,11 @@ void main() {
     mat3x4 placement = mat3x4(placementX, placementY, placementZ);
 #endif
     vec3 point = vec4(position, 1.0) * placement;
+#ifdef ABOVE_GROUND
+    height = point.y;
+#endif
     gl_Position = viewProjection * vec4(point, 1.0);
+    gl_Position.xy = gl_Position.xy * cropScale + crop * gl_Position.w;
 
     surface = color * tint;
 #ifdef LIT
@@ -77,6 +86,9 @@ uniform sampler2D image;
 out vec4 pixel;
 
 void main() {
+#ifdef ABOVE_GROUND
+    if (height < 0.0) discard;
+#endif
 #ifdef TEXTURED
     // Textured ground comes in triangles too large to take their fog from their corners.
     pixel = texture(image, uvAndDepth.xy) * vec4(surface.rgb, 1.0);

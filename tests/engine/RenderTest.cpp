@@ -5,6 +5,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Impostors.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Renderer.h"
@@ -218,6 +219,7 @@ TEST_F(DrawTest, EarlyAndLateImagesOfAFillingAtlasShareADrawCall) {
 }
 
 TEST_F(DrawTest, DrawCallsDoNotGrowWithTheCrowd) {
+    renderer.UseImpostors(false);
     const auto addFigure = [&] {
         return &Build(R"({"ModelRenderer": {"model": "units/Sword", "shadowRadius": 1}, "Animator": {}, "children": [
                           {"ParticleSystem": {"bursts": [{"count": 3}], "size": [0.1, 0.1]}}]})");
@@ -235,7 +237,73 @@ TEST_F(DrawTest, DrawCallsDoNotGrowWithTheCrowd) {
     EXPECT_NE(At({330, 150}), empty);
 }
 
+// The pixels in which two pictures differ by more than rounding.
+int Differing(const Image& one, const Image& other) {
+    int count = 0;
+    for (int y = 0; y < one.Height(); ++y) {
+        for (int x = 0; x < one.Width(); ++x) {
+            const Pixel a = one.At(x, y);
+            const Pixel b = other.At(x, y);
+            count += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        }
+    }
+    return count;
+}
+
+class ImpostorTest : public DrawTest {
+protected:
+    // Drawn as the frame stands, with far figures as triangles.
+    Image AsTriangles() {
+        renderer.UseImpostors(false);
+        Draw();
+        renderer.UseImpostors(true);
+        return shot;
+    }
+    // Until every band of the sheet has been painted.
+    void DrawFromPictures() {
+        for (int i = 0; i <= Impostors::kBands; ++i) Draw();
+    }
+};
+
+// Far soldiers apart from each other, held still, are drawn from their pictures with the pixels that their triangles
+// give. Frames that go by undrawn leave the pictures out of date, and the soldiers are drawn as triangles again.
+TEST_F(ImpostorTest, FarFiguresDrawnFromTheirPicturesLookAsTheirTrianglesDo) {
+    for (int i = 0; i < 12; ++i) {
+        Build(R"({"ModelRenderer": {"model": "units/Sword"}, "Animator": {}})")
+            .SetPosition({static_cast<float>(i % 4) * 3 - 4.5f, static_cast<float>(i / 4) * 2.5f + 1.5f, 8});
+    }
+    RunFrames(20);
+    const Image triangles = AsTriangles();
+    const int trianglesDrawn = renderer.Triangles();
+    DrawFromPictures();
+    EXPECT_LT(renderer.Triangles(), trianglesDrawn / 4);
+    EXPECT_EQ(Differing(shot, triangles), 0);
+
+    RunFrames(10);
+    Draw();
+    const Image afterAWhile = shot;
+    EXPECT_GT(Differing(afterAWhile, triangles), 50);
+    EXPECT_EQ(Differing(afterAWhile, AsTriangles()), 0);
+}
+
+// Seen from above, a soldier half sunk into the ground shows only what is above it, as its triangles would.
+TEST_F(ImpostorTest, WhatHasSunkIntoTheGroundIsLeftOutOfThePicture) {
+    Camera::Main()->GetNode().SetPosition({0, 12, -12});
+    Camera::Main()->GetNode().SetRotation(Euler({45, 0, 0}));
+    Build(R"({"position": [0, -0.5, 0], "scale": [40, 1, 40],
+              "ShapeRenderer": {"shape": "Cube", "material": {"unlit": true, "color": "#308030"}}})");
+    for (int i = 0; i < 8; ++i) {
+        Build(R"({"ModelRenderer": {"model": "units/Sword"}, "Animator": {}})")
+            .SetPosition({static_cast<float>(i % 4) * 3 - 4.5f, i < 4 ? 0.0f : -0.7f, static_cast<float>(i / 4) * 3});
+    }
+    RunFrames(20);
+    const Image triangles = AsTriangles();
+    DrawFromPictures();
+    EXPECT_LT(Differing(shot, triangles), 20);
+}
+
 TEST_F(DrawTest, EachFigureInViewCountsItsTriangles) {
+    renderer.UseImpostors(false);
     Draw();
     const int none = renderer.Triangles();
     Build(R"({"ModelRenderer": {"model": "units/Sword"}, "Animator": {}})");

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float kShadowHeight = 0.04f;
+// Of w in clip space: nearer than this, a figure's picture is not worth making.
+constexpr float kNearestImpostor = 0.05f;
 constexpr Color kShadowColor{0.07f, 0.09f, 0.20f, 0.42f};
 
 struct ShadowPicture {
@@ -53,8 +55,9 @@ float LargestScale(const Mat4& placement) {
                                glm::dot(placement[2], placement[2])}));
 }
 
-void DrawList::Reset(const View& newView) {
+void DrawList::Reset(const View& newView, bool gatherFar) {
     view = newView;
+    gatherFarFigures = gatherFar;
     const Mat4 rows = glm::transpose(view.viewProjection);
     const Vec4 sides[] = {rows[0], -rows[0], rows[1], -rows[1], -rows[2]};
     for (std::size_t i = 0; i < std::size(planes); ++i) {
@@ -62,8 +65,12 @@ void DrawList::Reset(const View& newView) {
         planes[i] = plane / glm::length(Vec3{plane});
     }
 
-    std::erase_if(batches, [](const Batch& batch) { return batch.instances.empty(); });
-    for (Batch& batch : batches) batch.instances.clear();
+    for (std::vector<Batch>* list : {&batches, &sheetBatches}) {
+        std::erase_if(*list, [](const Batch& batch) { return batch.instances.empty(); });
+        for (Batch& batch : *list) batch.instances.clear();
+    }
+    farFigures.clear();
+    impostorVertices.clear();
     joints.clear();
     runs.clear();
     vertices.clear();
@@ -87,20 +94,20 @@ const std::vector<ModelPart>& DrawList::PartsFor(const Model& model, const Mat4&
     return height * view.PixelsPerUnitAt(Vec3{placement[3]}) < kFarFigurePixels ? model.farParts : model.parts;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Model& model, const ModelPart& part, const Material& material,
-                                    bool transparent) {
+DrawList::Batch& DrawList::BatchFor(std::vector<Batch>& list, const Model& model, const ModelPart& part,
+                                    const Material& material, bool transparent) {
     const bool unlit = part.unlit || material.unlit;
-    for (Batch& batch : batches) {
+    for (Batch& batch : list) {
         if (batch.part == &part && batch.unlit == unlit && batch.transparent == transparent &&
             batch.additive == material.additive && batch.texture == material.texture) {
             return batch;
         }
     }
-    return batches.emplace_back(Batch{&model, &part, material.texture, unlit, transparent, material.additive});
+    return list.emplace_back(Batch{&model, &part, material.texture, unlit, transparent, material.additive});
 }
 
 void DrawList::AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,
-                        std::span<const Mat4> jointPlacements) {
+                        std::span<const Mat4> jointPlacements, std::uint64_t owner) {
     if (color.a <= 0 || jointPlacements.size() != model.joints.size()) return;
     const Instance instance{PackedMatrix::Of(placement),
                             {Vec3{color.r, color.g, color.b} * material.brightness, color.a},
@@ -108,11 +115,65 @@ void DrawList::AddModel(const Model& model, const Mat4& placement, const Materia
                             view.DepthOf(Vec3{placement[3]})};
     for (const Mat4& joint : jointPlacements) joints.push_back(PackedMatrix::Of(joint));
 
-    for (const ModelPart& part : PartsFor(model, placement)) {
+    const std::vector<ModelPart>& parts = PartsFor(model, placement);
+    // A picture of a figure covers what is behind it, so only an opaque figure can stand in one.
+    const bool whole = color.a >= 1 && !material.additive && std::ranges::none_of(parts, &ModelPart::transparent);
+    if (owner != 0 && gatherFarFigures && &parts == &model.farParts && whole) {
+        farFigures.push_back({owner, &model, &material, instance});
+        return;
+    }
+    for (const ModelPart& part : parts) {
         if (!model.IsFigure() && !Sees(part.bounds, placement)) continue;
         const bool transparent = part.transparent || material.additive || color.a < 1;
-        BatchFor(model, part, material, transparent).instances.push_back(instance);
+        BatchFor(batches, model, part, material, transparent).instances.push_back(instance);
     }
+}
+
+void DrawList::AddAsTriangles(const FarFigure& figure) {
+    for (const ModelPart& part : figure.model->farParts) {
+        BatchFor(batches, *figure.model, part, *figure.material, false).instances.push_back(figure.instance);
+    }
+}
+
+void DrawList::AddToSheet(const FarFigure& figure, Vec2 crop) {
+    Instance instance = figure.instance;
+    instance.crop = crop;
+    for (const ModelPart& part : figure.model->farParts) {
+        BatchFor(sheetBatches, *figure.model, part, *figure.material, false).instances.push_back(instance);
+    }
+}
+
+void DrawList::AddImpostor(const PixelBox& onScreen, Int2 inSheet, float depth, Int2 screen) {
+    const Vec2 low = Vec2{onScreen.corner} * 2.0f / Vec2{screen} - 1.0f;
+    const Vec2 high = Vec2{onScreen.corner + onScreen.size} * 2.0f / Vec2{screen} - 1.0f;
+    const Vec2 from{inSheet};
+    const Vec2 to{inSheet + onScreen.size};
+    const FlatVertex corners[] = {{{low.x, low.y, depth}, from, Pixel::Of(kWhite)},
+                                  {{high.x, low.y, depth}, {to.x, from.y}, Pixel::Of(kWhite)},
+                                  {{high.x, high.y, depth}, to, Pixel::Of(kWhite)},
+                                  {{low.x, high.y, depth}, {from.x, to.y}, Pixel::Of(kWhite)}};
+    for (const int corner : {0, 1, 2, 0, 2, 3}) impostorVertices.push_back(corners[corner]);
+}
+
+DrawList::PixelBox DrawList::ScreenBox(const FarFigure& figure, Int2 screen) const {
+    Vec2 low{kInfinity};
+    Vec2 high{-kInfinity};
+    auto slot = static_cast<std::size_t>(figure.instance.firstJoint);
+    for (const Joint& joint : figure.model->joints) {
+        const PackedMatrix& placement = joints[slot++];
+        for (int i = 0; i < 8 && !joint.bounds.IsEmpty(); ++i) {
+            const Vec4 clip = Clip(placement.Apply(joint.bounds.Corner(i)));
+            if (clip.w < kNearestImpostor) return {};
+            const Vec2 seen = Vec2{clip} / clip.w;
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+    }
+    if (low.x > high.x) return {};
+    const Vec2 half = Vec2{screen} / 2.0f;
+    const Int2 corner{FloorToInt((low.x + 1) * half.x) - 1, FloorToInt((low.y + 1) * half.y) - 1};
+    const Int2 end{CeilToInt((high.x + 1) * half.x) + 1, CeilToInt((high.y + 1) * half.y) + 1};
+    return {corner, end - corner};
 }
 
 void DrawList::AddShadow(const Vec3& center, float radius, float strength) {

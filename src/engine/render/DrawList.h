@@ -73,6 +73,7 @@ public:
         Vec4 color;
         float firstJoint;
         float depth;
+        Vec2 crop{0};  // moves the instance across the picture, by this times w in clip space
     };
     struct Batch {
         const Model* model;
@@ -83,6 +84,18 @@ public:
         bool additive;
         std::vector<Instance> instances;
     };
+    // An opaque far figure of a drawable, left for Impostors to place: see Reset.
+    struct FarFigure {
+        std::uint64_t owner;
+        const Model* model;
+        const Material* material;
+        Instance instance;
+    };
+    // Whole pixels from the bottom left of a picture.
+    struct PixelBox {
+        Int2 corner{0};
+        Int2 size{0};
+    };
     struct Run {
         std::shared_ptr<const Image> image;
         int order;
@@ -92,8 +105,9 @@ public:
         std::size_t indexCount;
     };
 
-    // Empties the list and keeps its memory.
-    void Reset(const View& newView);
+    // Empties the list and keeps its memory. With `gatherFarFigures`, a far figure that has an owner, is opaque and
+    // is to be drawn with its coarse mesh waits in FarFigures() for Impostors, which places it in the list.
+    void Reset(const View& newView, bool gatherFarFigures = false);
     const View& GetView() const { return view; }
 
     bool Sees(const Vec3& center, float radius) const;
@@ -101,9 +115,20 @@ public:
     // The parts to draw the model with, at that placement.
     const std::vector<ModelPart>& PartsFor(const Model& model, const Mat4& placement) const;
 
-    // A figure needs the world placement of each of its joints.
+    // A figure needs the world placement of each of its joints. `owner` names what draws it from frame to frame, if
+    // anything does.
     void AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,
-                  std::span<const Mat4> jointPlacements = {});
+                  std::span<const Mat4> jointPlacements = {}, std::uint64_t owner = 0);
+    // Where a far figure has been left to wait: drawn as its triangles after all, into the impostor sheet (moved by
+    // `crop`), or as a picture from the sheet that stands at `depth` (from -1 to 1, as in clip space).
+    void AddAsTriangles(const FarFigure& figure);
+    void AddToSheet(const FarFigure& figure, Vec2 crop);
+    void AddImpostor(const PixelBox& onScreen, Int2 inSheet, float depth, Int2 screen);
+    // The pixels that the figure's joints cover in a picture of size `screen`, with one to spare all round; empty
+    // when some of it is behind the viewer.
+    PixelBox ScreenBox(const FarFigure& figure, Int2 screen) const;
+    // Clip space of a point, with w.
+    Vec4 Clip(const Vec3& point) const { return view.viewProjection * Vec4{point, 1}; }
     void AddShadow(const Vec3& center, float radius, float strength);
 
     // The triangles that follow are of this image, and are sorted as one thing that stands at `center`.
@@ -120,17 +145,26 @@ public:
     Rect Extent() const;
 
     const std::vector<Batch>& Batches() const { return batches; }
+    const std::vector<Batch>& SheetBatches() const { return sheetBatches; }
+    const std::vector<FarFigure>& FarFigures() const { return farFigures; }
+    // Two triangles an impostor: positions in clip space, uv in the sheet's pixels.
+    const std::vector<FlatVertex>& ImpostorVertices() const { return impostorVertices; }
     const std::vector<PackedMatrix>& Joints() const { return joints; }
     const std::vector<Run>& Runs() const { return runs; }
     const std::vector<FlatVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
 
 private:
-    Batch& BatchFor(const Model& model, const ModelPart& part, const Material& material, bool transparent);
+    static Batch& BatchFor(std::vector<Batch>& list, const Model& model, const ModelPart& part,
+                           const Material& material, bool transparent);
 
     View view;
     Vec4 planes[5];
+    bool gatherFarFigures = false;
     std::vector<Batch> batches;
+    std::vector<Batch> sheetBatches;
+    std::vector<FarFigure> farFigures;
+    std::vector<FlatVertex> impostorVertices;
     std::vector<PackedMatrix> joints;
     std::vector<Run> runs;
     std::vector<FlatVertex> vertices;

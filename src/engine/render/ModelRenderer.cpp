@@ -73,7 +73,7 @@ void ModelRenderer::Collect(DrawList& list) const {
     Mat4 room[Model::kMostJoints];
     const std::span<Mat4> placements(room, shown.joints.size());
     PlaceJoints(placement, placements);
-    list.AddModel(shown, placement, material, material.color, placements);
+    list.AddModel(shown, placement, material, material.color, placements, GetHandle().Id());
 
     if (shadowRadius > 0) {
         // It fades as the model sinks into the ground.

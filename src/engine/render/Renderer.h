@@ -26,6 +26,8 @@ public:
     // In the last Draw.
     int DrawCalls() const;
     int Triangles() const;
+    // Far figures are drawn as pictures of themselves unless this is turned off, which is for comparing the two.
+    void UseImpostors(bool on);
 
 private:
     class Backend;

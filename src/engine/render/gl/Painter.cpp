@@ -28,7 +28,8 @@ void PointInstanceAttributes() {
     }
     PointAttribute(kFirst + 3, 4, GL_FLOAT, sizeof(Instance), offsetof(Instance, color));
     PointAttribute(kFirst + 4, 1, GL_FLOAT, sizeof(Instance), offsetof(Instance, firstJoint));
-    for (GLuint location = kFirst; location <= kFirst + 4; ++location) glVertexAttribDivisor(location, 1);
+    PointAttribute(kFirst + 5, 2, GL_FLOAT, sizeof(Instance), offsetof(Instance, crop));
+    for (GLuint location = kFirst; location <= kFirst + 5; ++location) glVertexAttribDivisor(location, 1);
 }
 
 void SetIllumination(Program& program, const Illumination& illumination) {
@@ -63,6 +64,10 @@ Painter::Painter() {
     PointAttribute(0, 3, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, position));
     PointAttribute(1, 2, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, uv));
     PointAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
+    glBindVertexArray(impostorLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, impostorVertices);
+    PointAttribute(0, 3, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, position));
+    PointAttribute(1, 2, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, uv));
 
     glActiveTexture(GL_TEXTURE0 + kJointTextureUnit);
     glBindTexture(GL_TEXTURE_2D, jointTexture);
@@ -74,20 +79,55 @@ Painter::Painter() {
     glDisable(GL_DITHER);
 }
 
-void Painter::Paint(const DrawList& list, const Illumination& illumination, const Mat4& viewProjection) {
-    LoadJoints(list.Joints());
+void Painter::Paint(const DrawList& list, const Illumination& illumination, const Mat4& viewProjection,
+                    const Target* sheet) {
+    if (std::exchange(jointsOf, &list) != &list) LoadJoints(list.Joints());
     LoadFlat(list.Vertices(), list.Indices());
 
     // Marks on the ground lie under transparent models; every other run lies over them.
     const std::vector<DrawList::Run>& runs = list.Runs();
     const auto raised = std::ranges::find_if(runs, [](const auto& run) { return run.onTop || run.order >= 0; });
     glDepthMask(GL_TRUE);
-    PaintModels(list, false, illumination, viewProjection);
+    if (sheet) PaintImpostors(list, *sheet);
+    PaintModels(list.Batches(), false, illumination, viewProjection);
     glDepthMask(GL_FALSE);
     PaintRuns({runs.begin(), raised}, viewProjection);
-    PaintModels(list, true, illumination, viewProjection);
+    PaintModels(list.Batches(), true, illumination, viewProjection);
     PaintRuns({raised, runs.end()}, viewProjection);
     glDepthMask(GL_TRUE);
+}
+
+void Painter::PaintSheet(const DrawList& list, const Illumination& illumination, const Mat4& viewProjection,
+                         Vec2 cropScale) {
+    if (std::exchange(jointsOf, &list) != &list) LoadJoints(list.Joints());
+    glDepthMask(GL_TRUE);
+    // The sheet has no ground to hide what has sunk into it.
+    PaintModels(list.SheetBatches(), false, illumination, viewProjection, cropScale, true);
+}
+
+void Painter::PrepareToRead(const Target& picture) {
+    // A triangle with no area: it reads the picture and draws nothing.
+    constexpr std::array<FlatVertex, 3> kNothing{};
+    impostorProgram.Use();
+    glBindTexture(GL_TEXTURE_2D, picture.Color());
+    glBindVertexArray(impostorLayout);
+    Fill(GL_ARRAY_BUFFER, impostorVertices, kNothing, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Painter::PaintImpostors(const DrawList& list, const Target& sheet) {
+    const std::vector<FlatVertex>& vertices = list.ImpostorVertices();
+    if (vertices.empty()) return;
+    impostorProgram.Use();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, sheet.Color());
+    glBindVertexArray(impostorLayout);
+    Fill(GL_ARRAY_BUFFER, impostorVertices, vertices, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++counts.drawCalls;
+    counts.triangles += static_cast<int>(vertices.size() / 3);
 }
 
 void Painter::LoadJoints(const std::vector<PackedMatrix>& joints) {
@@ -107,13 +147,13 @@ void Painter::LoadJoints(const std::vector<PackedMatrix>& joints) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-Program& Painter::ModelProgram(bool figure, bool lit, bool lamps, bool textured) {
-    const std::array switches{figure, lit, lamps, textured};
+Program& Painter::ModelProgram(bool figure, bool lit, bool lamps, bool textured, bool aboveGround) {
+    const std::array switches{figure, lit, lamps, textured, aboveGround};
     if (const auto known = modelPrograms.find(switches); known != modelPrograms.end()) return known->second;
 
     std::string defines = fmt::format("#define MOST_LAMPS {}\n#define JOINTS_PER_ROW {}\n#define JOINT_ROW_SHIFT {}\n",
                                       Illumination::kMostLamps, kJointsPerRow, kJointRowShift);
-    constexpr const char* kNames[] = {"FIGURE", "LIT", "LAMPS", "TEXTURED"};
+    constexpr const char* kNames[] = {"FIGURE", "LIT", "LAMPS", "TEXTURED", "ABOVE_GROUND"};
     for (std::size_t i = 0; i < switches.size(); ++i) {
         if (switches[i]) defines += fmt::format("#define {}\n", kNames[i]);
     }
@@ -123,22 +163,24 @@ Program& Painter::ModelProgram(bool figure, bool lit, bool lamps, bool textured)
     return program;
 }
 
-void Painter::PaintModels(const DrawList& list, bool transparent, const Illumination& illumination,
-                          const Mat4& viewProjection) {
+void Painter::PaintModels(const std::vector<DrawList::Batch>& batches, bool transparent,
+                          const Illumination& illumination, const Mat4& viewProjection, Vec2 cropScale,
+                          bool aboveGround) {
     glEnable(GL_DEPTH_TEST);
     SetEnabled(GL_BLEND, transparent);
     const Program* inUse = nullptr;
     std::size_t unflushedIndices = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : batches) {
         if (batch.transparent != transparent || batch.instances.empty()) continue;
         const PartBuffers& buffers = resources.BuffersOf(batch);
         if (buffers.indexCount == 0) continue;
 
         Program& program = ModelProgram(batch.model->IsFigure(), !batch.unlit, !batch.unlit && illumination.hasLamps,
-                                        buffers.texture.has_value());
+                                        buffers.texture.has_value(), aboveGround);
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
             program.Set("viewProjection", viewProjection);
+            program.Set("cropScale", cropScale);
             SetIllumination(program, illumination);
         }
         if (buffers.texture) glBindTexture(GL_TEXTURE_2D, *buffers.texture);
@@ -234,6 +276,7 @@ void Painter::Finish(const Target& world, const PostProfile& profile) {
 
 Painter::Counts Painter::EndFrame() {
     resources.EndFrame();
+    jointsOf = nullptr;
     return std::exchange(counts, {});
 }
 

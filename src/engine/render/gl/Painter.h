@@ -20,14 +20,22 @@ public:
 
     Painter();
 
-    // Needs a cleared depth buffer, and a sorted list.
-    void Paint(const DrawList& list, const Illumination& illumination, const Mat4& viewProjection);
+    // Needs a cleared depth buffer, and a sorted list. Impostors are read from `sheet`.
+    void Paint(const DrawList& list, const Illumination& illumination, const Mat4& viewProjection,
+               const Target* sheet = nullptr);
+    // The list's figures for the impostor sheet, into the bound sheet. `cropScale` maps the screen's clip space to
+    // the sheet's, pixel for pixel.
+    void PaintSheet(const DrawList& list, const Illumination& illumination, const Mat4& viewProjection, Vec2 cropScale);
 
     // Flat triangles are loaded once and then drawn range by range, blended and from both sides.
     void LoadFlat(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
     void BeginFlat(const Mat4& viewProjection);
     void PaintFlat(const std::shared_ptr<const Image>& image, std::size_t firstIndex, std::size_t indexCount);
     void PaintFlat(const Target& source, std::size_t firstIndex, std::size_t indexCount);
+
+    // Lets a picture drawn in an earlier frame be read in this one. A software rasteriser finishes whatever is pending
+    // before a picture it has drawn is first read, which costs nothing before the frame has begun.
+    void PrepareToRead(const Target& picture);
 
     // Fills the viewport with the finished form of a picture of the world.
     void Finish(const Target& world, const PostProfile& profile);
@@ -37,24 +45,29 @@ public:
 
 private:
     void LoadJoints(const std::vector<PackedMatrix>& joints);
-    void PaintModels(const DrawList& list, bool transparent, const Illumination& illumination,
-                     const Mat4& viewProjection);
-    Program& ModelProgram(bool figure, bool lit, bool lamps, bool textured);
+    void PaintModels(const std::vector<DrawList::Batch>& batches, bool transparent, const Illumination& illumination,
+                     const Mat4& viewProjection, Vec2 cropScale = Vec2{1}, bool aboveGround = false);
+    void PaintImpostors(const DrawList& list, const Target& sheet);
+    Program& ModelProgram(bool figure, bool lit, bool lamps, bool textured, bool aboveGround);
     void PaintRuns(std::span<const DrawList::Run> runs, const Mat4& viewProjection);
     void PaintFlatRange(std::size_t firstIndex, std::size_t indexCount);
 
     Resources resources;
     Program flatProgram{"flat", ""};
+    Program impostorProgram{"impostor", ""};
     std::map<bool, Program> finishPrograms;
-    std::map<std::array<bool, 4>, Program> modelPrograms;
+    std::map<std::array<bool, 5>, Program> modelPrograms;
 
     VertexArray flatLayout;
     Buffer flatVertices;
     Buffer flatIndices;
     VertexArray noLayout;
     Buffer instances;
+    VertexArray impostorLayout;
+    Buffer impostorVertices;
     Texture jointTexture;
     GLsizei jointRows = 0;
+    const DrawList* jointsOf = nullptr;  // whose joints the texture holds this frame
     Counts counts;
 };
 

@@ -4,9 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/Impostors.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/scene/Node.h"
 
@@ -60,8 +62,8 @@ Mat4 InterfaceProjection(const Canvas& canvas) {
 }
 
 template <class Filter>
-void CollectWorld(DrawList& list, const Camera& camera, Filter wanted) {
-    list.Reset(View::Through(camera));
+void CollectWorld(DrawList& list, const Camera& camera, Filter wanted, bool gatherFarFigures = false) {
+    list.Reset(View::Through(camera), gatherFarFigures);
     for (const Drawable* drawable : Drawable::Active()) {
         if (wanted(drawable->GetNode().GetLayer()) && drawable->IsInWorld()) Guarded([&] { drawable->Collect(list); });
     }
@@ -87,10 +89,12 @@ public:
         glViewport(Screen::Origin().x, Screen::Origin().y, Screen::Width(), Screen::Height());
         if (camera) painter.Finish(worldTarget, PostVolume::Combined());
         DrawCanvas(canvas);
+        if (camera) DrawImpostorSheet();
         counts = painter.EndFrame();
     }
 
     gl::Painter::Counts counts;
+    bool useImpostors = true;
 
 private:
     void GatherInsets(const Canvas& canvas, const Camera* camera) {
@@ -165,16 +169,36 @@ private:
     }
 
     void DrawWorld(const Camera& camera) {
-        CollectWorld(world, camera, [&](Layer layer) { return camera.layers.Has(layer) && !lifted.Has(layer); });
+        CollectWorld(
+            world, camera, [&](Layer layer) { return camera.layers.Has(layer) && !lifted.Has(layer); }, useImpostors);
+        if (useImpostors) impostors.Plan(world, Screen::Size(), Time::FrameNumber());
         if (Engine::Current().IsEditor()) DebugDraw::Collect(world);
         world.Sort();
+        worldIllumination = Illumination::OfWorld(camera.GetNode().Position());
 
         const Sky& sky = Atmosphere::Current().sky;
         worldTarget.Bind(Screen::Size());
         glViewport(0, 0, Screen::Width(), Screen::Height());
+        if (!world.ImpostorVertices().empty()) painter.PrepareToRead(impostorSheet);
         Clear(sky.horizon, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawSky(sky, camera);
-        painter.Paint(world, Illumination::OfWorld(camera.GetNode().Position()), world.GetView().viewProjection);
+        painter.Paint(world, worldIllumination, world.GetView().viewProjection, &impostorSheet);
+    }
+
+    // This frame's band of the sheet, cleared and painted once the frame has been drawn: it is read from the next
+    // frame on, and reading it sooner would have to wait for it.
+    void DrawImpostorSheet() {
+        if (world.SheetBatches().empty()) return;
+        impostorSheet.Bind(Impostors::kSheetSize);
+        glViewport(0, 0, Impostors::kSheetSize.x, Impostors::kSheetSize.y);
+        const DrawList::PixelBox band = impostors.BandInPaint();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(band.corner.x, band.corner.y, band.size.x, band.size.y);
+        Clear({0, 0, 0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        painter.PaintSheet(world, worldIllumination, world.GetView().viewProjection,
+                           Vec2{Screen::Size()} / Vec2{Impostors::kSheetSize});
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     // Level bands from the horizon to the top of the screen; a camera that looks down pays nothing.
@@ -246,6 +270,9 @@ private:
     gl::Painter painter;
     gl::Target worldTarget;
     gl::Target insetSheet;
+    gl::Target impostorSheet;
+    Impostors impostors;
+    Illumination worldIllumination;
 
     // Kept from frame to frame for their memory.
     DrawList world;
@@ -293,6 +320,10 @@ int Renderer::DrawCalls() const {
 
 int Renderer::Triangles() const {
     return backend->counts.triangles;
+}
+
+void Renderer::UseImpostors(bool on) {
+    backend->useImpostors = on;
 }
 
 }  // namespace engine

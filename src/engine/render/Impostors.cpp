@@ -1,0 +1,82 @@
+#include "engine/render/Impostors.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace engine {
+
+DrawList::PixelBox Impostors::BandInPaint() const {
+    return {{0, band * kRowsPerBand * kSlot.y}, {kSheetSize.x, kRowsPerBand * kSlot.y}};
+}
+
+void Impostors::Forget() {
+    seats.clear();
+    for (int each = 0; each < kBands; ++each) {
+        std::vector<int>& slots = freeSlots[each];
+        slots.resize(kSlotsPerBand);
+        std::iota(slots.rbegin(), slots.rend(), each * kSlotsPerBand);
+    }
+}
+
+// In the band with the most room: a newcomer is drawn as triangles until its band's turn comes.
+bool Impostors::TakeSeat(Seat& seat) {
+    const auto roomiest = std::ranges::max_element(freeSlots, {}, &std::vector<int>::size);
+    if (roomiest->empty()) return false;
+    seat.slot = roomiest->back();
+    roomiest->pop_back();
+    return true;
+}
+
+void Impostors::Plan(DrawList& list, Int2 screen, std::uint64_t frame) {
+    if (plans == 0 || (frame != lastFrame && frame != lastFrame + 1)) Forget();
+    lastFrame = frame;
+    ++plans;
+    band = plans % kBands;
+
+    for (const DrawList::FarFigure& figure : list.FarFigures()) {
+        const auto [place, isNew] = seats.try_emplace(figure.owner);
+        if (isNew && !TakeSeat(place->second)) {
+            seats.erase(place);
+            list.AddAsTriangles(figure);
+            continue;
+        }
+        place->second.plan = plans;
+        Place(list, figure, place->second, screen);
+    }
+
+    std::erase_if(seats, [&](const auto& entry) {
+        const Seat& seat = entry.second;
+        if (seat.plan == plans) return false;
+        freeSlots[BandOf(seat.slot)].push_back(seat.slot);
+        return true;
+    });
+}
+
+void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& seat, Int2 screen) const {
+    const PackedMatrix& placement = figure.instance.placement;
+    const Vec4 feet = list.Clip(placement.Apply(Vec3{0}));
+    const Vec2 anchor = (Vec2{feet} / feet.w + 1.0f) * Vec2{screen} / 2.0f;
+    const Int2 inSheet = SlotCorner(seat.slot);
+
+    if (seat.painted) {
+        const Vec4 middle = list.Clip(placement.Apply(figure.model->bounds.Center()));
+        const Vec2 moved = anchor - seat.anchor;
+        const DrawList::PixelBox onScreen{seat.box.corner + Int2{RoundToInt(moved.x), RoundToInt(moved.y)},
+                                          seat.box.size};
+        list.AddImpostor(onScreen, inSheet, middle.z / middle.w, screen);
+    } else {
+        list.AddAsTriangles(figure);
+    }
+
+    if (BandOf(seat.slot) != band) return;
+    const DrawList::PixelBox box = list.ScreenBox(figure, screen);
+    seat.painted = box.size.x > 0 && glm::all(glm::lessThanEqual(box.size, kSlot));
+    if (!seat.painted) return;
+    seat.box = box;
+    seat.anchor = anchor;
+    // From the screen's pixels to the sheet's, one for one, in clip space.
+    const Vec2 scale = Vec2{screen} / Vec2{kSheetSize};
+    list.AddToSheet(figure, scale - 1.0f + Vec2{inSheet - box.corner} * 2.0f / Vec2{kSheetSize});
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// Far figures drawn as pictures of themselves. Each figure has a square of a shared sheet, painted afresh every
+// kBands-th frame together with a band of others, with the camera, light and fog of the screen and at the same pixels,
+// so that the picture is what its triangles give. In the frames between, the picture moves with the figure. A figure
+// a few dozen pixels tall then moves its limbs ten times a second, and its triangles are worked out a sixth as often,
+// which a software rasteriser feels most.
+class Impostors {
+public:
+    static constexpr int kBands = 6;
+    // A far figure's box is below DrawList::kFarFigurePixels tall; one that does not fit is drawn as triangles.
+    static constexpr Int2 kSlot{64, 64};
+    static constexpr int kSlotsPerRow = 32;
+    static constexpr int kRowsPerBand = 3;
+    static constexpr int kSlotsPerBand = kSlotsPerRow * kRowsPerBand;
+    static constexpr int kRows = kRowsPerBand * kBands;
+    static constexpr Int2 kSheetSize = Int2{kSlotsPerRow, kRows} * kSlot;
+
+    // Places each far figure of the list, drawn in frame `frame` on a picture of size `screen`: as a picture from the
+    // sheet or as its triangles, and into the sheet when its band is due. A frame that does not follow the last one
+    // drawn makes every picture out of date.
+    void Plan(DrawList& list, Int2 screen, std::uint64_t frame);
+
+    // The band that this frame paints, in the sheet's pixels from its bottom left: to be cleared, then painted with
+    // the list's sheet batches once the frame has been drawn, so that no one waits for it.
+    DrawList::PixelBox BandInPaint() const;
+    // The figures that have a square now.
+    std::size_t Seated() const { return seats.size(); }
+
+private:
+    struct Seat {
+        int slot = 0;
+        bool painted = false;
+        DrawList::PixelBox box;  // on screen when painted
+        Vec2 anchor{0};          // where the figure's feet were on screen then
+        int plan = 0;            // the last plan that saw the figure
+    };
+
+    static Int2 SlotCorner(int slot) { return Int2{slot % kSlotsPerRow, slot / kSlotsPerRow} * kSlot; }
+    static int BandOf(int slot) { return slot / kSlotsPerBand; }
+    void Forget();
+    bool TakeSeat(Seat& seat);
+    void Place(DrawList& list, const DrawList::FarFigure& figure, Seat& seat, Int2 screen) const;
+
+    std::unordered_map<std::uint64_t, Seat> seats;
+    std::array<std::vector<int>, kBands> freeSlots;
+    std::uint64_t lastFrame = 0;
+    int plans = 0;
+    int band = 0;
+};
+
+}  // namespace engine
