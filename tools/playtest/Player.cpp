@@ -32,6 +32,7 @@ struct Player::Run {
     Renderer& Draw() {
         if (!window) window.emplace(Window::Kind::Offscreen, Application::kName, Screen::WindowSize(), false);
         if (!renderer) renderer.emplace();
+        renderer->UseImpostors(impostors);
         application.Draw(*renderer);
         return *renderer;
     }
@@ -40,6 +41,7 @@ struct Player::Run {
     std::optional<Window> window;
     Application application;
     std::optional<Renderer> renderer;
+    bool impostors = true;
 };
 
 float Player::FrameStats::Mean() const {
@@ -141,6 +143,10 @@ void Player::Screenshot(const std::filesystem::path& file) {
     const Renderer& renderer = run->Draw();
     stats.mostDrawCalls = std::max(stats.mostDrawCalls, renderer.DrawCalls());
     renderer.Capture().SavePng(file);
+}
+
+void Player::UseImpostors(bool on) {
+    run->impostors = on;
 }
 
 Player::FrameStats Player::TakeStats() {

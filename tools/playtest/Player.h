@@ -58,6 +58,8 @@ public:
     bool AdShowing() const;
 
     void Screenshot(const std::filesystem::path& file);
+    // Far figures are drawn from pictures of themselves unless this is turned off, as the game does; for comparing.
+    void UseImpostors(bool on);
 
     // The cost of the frames since the last call.
     FrameStats TakeStats();

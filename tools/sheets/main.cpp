@@ -10,6 +10,9 @@
 //   build/sheets OUT fields       fields.png, and each shot whole as fields/<battlefield>-board.png and -battle.png,
 //                                 to be set against the same shots of another build by
 //                                 tools/sheets/compare.py BEFORE/fields AFTER/fields OUT
+//
+// With --drawn every frame is drawn, as in the game, so that far figures are shown from pictures of themselves; add
+// --triangles to draw them as triangles instead, for comparing the two.
 
 #include <time.h>
 #include <unistd.h>
@@ -106,6 +109,7 @@ void WriteSave(const fs::path& folder, const std::vector<MatrixDate>& board,
 
 // Drawing every frame, as a window would, measures what the effects cost; it takes several times as long.
 bool drawEveryFrame = false;
+bool asTriangles = false;
 
 Options OptionsFor(const fs::path& folder) {
     Options options;
@@ -219,6 +223,7 @@ public:
             WriteSave(scratch / "data", board, more);
             clock = SimulatedClock::AtLocalTime(kMorning);
             player.emplace(options, clock);
+            player->UseImpostors(!asTriangles);
             if (!field || EnvironmentControl::Instance()->weatherIndex == field->weather) break;
             player.reset();
         }
@@ -377,6 +382,7 @@ void BoardSheet(const fs::path& out, const fs::path& scratch) {
 
     SimulatedClock clock = SimulatedClock::AtLocalTime(kMorning);
     Player player(OptionsFor(scratch / "data"), clock);
+    player.UseImpostors(!asTriangles);
     player.Wait(kStartMaskSeconds + 1);
 
     std::vector<Frame> row;
@@ -446,6 +452,7 @@ int main(int argc, char** argv) {
     app.add_option("what", what, "skills, board, plates, fields or all")
         ->check(CLI::IsMember({"skills", "board", "plates", "fields", "all"}));
     app.add_flag("--drawn", drawEveryFrame, "draw every frame, and say what the frames after each cast cost");
+    app.add_flag("--triangles", asTriangles, "draw far figures as triangles, not from pictures of themselves");
     app.add_option("heroes", numbers, "which heroes' skills, 1 to 10; all unless given")->check(CLI::Range(1, kHeroes));
     CLI11_PARSE(app, argc, argv);
     if (numbers.empty()) {
