@@ -266,7 +266,8 @@ protected:
 };
 
 // Far soldiers apart from each other, held still, are drawn from their pictures with the pixels that their triangles
-// give. Frames that go by undrawn leave the pictures out of date, and the soldiers are drawn as triangles again.
+// give. Frames that go by undrawn leave the pictures out of date, and so does a camera that comes closer: the soldiers
+// are drawn as triangles again.
 TEST_F(ImpostorTest, FarFiguresDrawnFromTheirPicturesLookAsTheirTrianglesDo) {
     for (int i = 0; i < 12; ++i) {
         Build(R"({"ModelRenderer": {"model": "units/Sword"}, "Animator": {}})")
@@ -284,6 +285,12 @@ TEST_F(ImpostorTest, FarFiguresDrawnFromTheirPicturesLookAsTheirTrianglesDo) {
     const Image afterAWhile = shot;
     EXPECT_GT(Differing(afterAWhile, triangles), 50);
     EXPECT_EQ(Differing(afterAWhile, AsTriangles()), 0);
+
+    DrawFromPictures();
+    Camera::Main()->GetNode().SetPosition({0, 0, -8});
+    Draw();
+    const Image closer = shot;
+    EXPECT_EQ(Differing(closer, AsTriangles()), 0);
 }
 
 // Seen from above, a soldier half sunk into the ground shows only what is above it, as its triangles would.

@@ -4,6 +4,12 @@
 #include <numeric>
 
 namespace engine {
+namespace {
+
+// In pixels: a picture is no longer the figure's once the figure stands this much taller, shorter or more aslant.
+constexpr float kMostStretch = 1;
+
+}  // namespace
 
 DrawList::PixelBox Impostors::BandInPaint() const {
     return {{0, band * kRowsPerBand * kSlot.y}, {kSheetSize.x, kRowsPerBand * kSlot.y}};
@@ -28,10 +34,11 @@ bool Impostors::TakeSeat(Seat& seat) {
 }
 
 void Impostors::Plan(DrawList& list, Int2 screen, std::uint64_t frame) {
-    if (plans == 0 || (frame != lastFrame && frame != lastFrame + 1)) Forget();
+    if (plans == 0 || (frame != lastFrame && frame != lastFrame + 1) || screen != lastScreen) Forget();
     lastFrame = frame;
+    lastScreen = screen;
     ++plans;
-    band = plans % kBands;
+    band = static_cast<int>(plans % kBands);
 
     for (const DrawList::FarFigure& figure : list.FarFigures()) {
         const auto [place, isNew] = seats.try_emplace(figure.owner);
@@ -54,17 +61,21 @@ void Impostors::Plan(DrawList& list, Int2 screen, std::uint64_t frame) {
 
 void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& seat, Int2 screen) const {
     const PackedMatrix& placement = figure.instance.placement;
-    const Vec4 feet = list.Clip(placement.Apply(Vec3{0}));
-    const Vec2 anchor = (Vec2{feet} / feet.w + 1.0f) * Vec2{screen} / 2.0f;
+    const auto onScreen = [&](const Vec3& point) {
+        const Vec4 clip = list.Clip(placement.Apply(point));
+        return Vec3{(Vec2{clip} / clip.w + 1.0f) * Vec2{screen} / 2.0f, clip.z / clip.w};
+    };
+    const Vec2 feet{onScreen(Vec3{0})};
+    const Vec3 middle = onScreen(figure.model->bounds.Center());
+    const Vec2 rise = Vec2{middle} - feet;
     const Int2 inSheet = SlotCorner(seat.slot);
 
-    if (seat.painted) {
-        const Vec4 middle = list.Clip(placement.Apply(figure.model->bounds.Center()));
-        const Vec2 moved = anchor - seat.anchor;
-        const DrawList::PixelBox onScreen{seat.box.corner + Int2{RoundToInt(moved.x), RoundToInt(moved.y)},
-                                          seat.box.size};
-        list.AddImpostor(onScreen, inSheet, middle.z / middle.w, screen);
+    if (seat.painted && glm::all(glm::lessThan(glm::abs(rise - seat.rise), Vec2{kMostStretch}))) {
+        const Vec2 moved = feet - seat.feet;
+        const Int2 by{RoundToInt(moved.x), RoundToInt(moved.y)};
+        list.AddImpostor({seat.box.corner + by, seat.box.size}, inSheet, middle.z, screen);
     } else {
+        seat.painted = false;
         list.AddAsTriangles(figure);
     }
 
@@ -73,7 +84,8 @@ void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& s
     seat.painted = box.size.x > 0 && glm::all(glm::lessThanEqual(box.size, kSlot));
     if (!seat.painted) return;
     seat.box = box;
-    seat.anchor = anchor;
+    seat.feet = feet;
+    seat.rise = rise;
     // From the screen's pixels to the sheet's, one for one, in clip space.
     const Vec2 scale = Vec2{screen} / Vec2{kSheetSize};
     list.AddToSheet(figure, scale - 1.0f + Vec2{inSheet - box.corner} * 2.0f / Vec2{kSheetSize});

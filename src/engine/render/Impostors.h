@@ -27,7 +27,8 @@ public:
 
     // Places each far figure of the list, drawn in frame `frame` on a picture of size `screen`: as a picture from the
     // sheet or as its triangles, and into the sheet when its band is due. A frame that does not follow the last one
-    // drawn makes every picture out of date.
+    // drawn, or a picture of another size, makes every picture out of date; so does a change in how tall the figure
+    // stands on screen, such as the camera's coming closer, for its own picture.
     void Plan(DrawList& list, Int2 screen, std::uint64_t frame);
 
     // The band that this frame paints, in the sheet's pixels from its bottom left: to be cleared, then painted with
@@ -41,8 +42,9 @@ private:
         int slot = 0;
         bool painted = false;
         DrawList::PixelBox box;  // on screen when painted
-        Vec2 anchor{0};          // where the figure's feet were on screen then
-        int plan = 0;            // the last plan that saw the figure
+        Vec2 feet{0};            // where the figure's feet were on screen then
+        Vec2 rise{0};            // and its middle, from its feet
+        std::uint64_t plan = 0;  // the last plan that saw the figure
     };
 
     static Int2 SlotCorner(int slot) { return Int2{slot % kSlotsPerRow, slot / kSlotsPerRow} * kSlot; }
@@ -54,7 +56,8 @@ private:
     std::unordered_map<std::uint64_t, Seat> seats;
     std::array<std::vector<int>, kBands> freeSlots;
     std::uint64_t lastFrame = 0;
-    int plans = 0;
+    Int2 lastScreen{0};
+    std::uint64_t plans = 0;
     int band = 0;
 };
 
