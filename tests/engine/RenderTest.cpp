@@ -293,12 +293,15 @@ TEST_F(ImpostorTest, FarFiguresDrawnFromTheirPicturesLookAsTheirTrianglesDo) {
     EXPECT_EQ(Differing(closer, AsTriangles()), 0);
 }
 
-// Seen from above, a soldier half sunk into the ground shows only what is above it, as its triangles would.
-TEST_F(ImpostorTest, WhatHasSunkIntoTheGroundIsLeftOutOfThePicture) {
+// Seen from above, soldiers on the ground and half sunk into it, some behind a low wall: each pixel of a picture has
+// the depth its triangles give, and what has sunk is left out, as the ground would hide it.
+TEST_F(ImpostorTest, PicturesKeepTheDepthOfEachPixelAndLeaveOutWhatHasSunk) {
     Camera::Main()->GetNode().SetPosition({0, 12, -12});
     Camera::Main()->GetNode().SetRotation(Euler({45, 0, 0}));
     Build(R"({"position": [0, -0.5, 0], "scale": [40, 1, 40],
               "ShapeRenderer": {"shape": "Cube", "material": {"unlit": true, "color": "#308030"}}})");
+    Build(R"({"position": [-3, 0.25, -0.4], "scale": [6, 0.5, 0.1],
+              "ShapeRenderer": {"shape": "Cube", "material": {"unlit": true, "color": "#A05020"}}})");
     for (int i = 0; i < 8; ++i) {
         Build(R"({"ModelRenderer": {"model": "units/Sword"}, "Animator": {}})")
             .SetPosition({static_cast<float>(i % 4) * 3 - 4.5f, i < 4 ? 0.0f : -0.7f, static_cast<float>(i / 4) * 3});

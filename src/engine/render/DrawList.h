@@ -120,10 +120,10 @@ public:
     void AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,
                   std::span<const Mat4> jointPlacements = {}, std::uint64_t owner = 0);
     // Where a far figure has been left to wait: drawn as its triangles after all, into the impostor sheet (moved by
-    // `crop`), or as a picture from the sheet that stands at `depth` (from -1 to 1, as in clip space).
+    // `crop`), or as a picture from the sheet, `deeper` in the depth buffer than when it was painted.
     void AddAsTriangles(const FarFigure& figure);
     void AddToSheet(const FarFigure& figure, Vec2 crop);
-    void AddImpostor(const PixelBox& onScreen, Int2 inSheet, float depth, Int2 screen);
+    void AddImpostor(const PixelBox& onScreen, Int2 inSheet, float deeper, Int2 screen);
     // The pixels that the figure's joints cover in a picture of size `screen`, with one to spare all round; empty
     // when some of it is behind the viewer.
     PixelBox ScreenBox(const FarFigure& figure, Int2 screen) const;
@@ -147,7 +147,7 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
     const std::vector<Batch>& SheetBatches() const { return sheetBatches; }
     const std::vector<FarFigure>& FarFigures() const { return farFigures; }
-    // Two triangles an impostor: positions in clip space, uv in the sheet's pixels.
+    // Two triangles an impostor: positions in clip space with z for `deeper`, uv in the sheet's pixels.
     const std::vector<FlatVertex>& ImpostorVertices() const { return impostorVertices; }
     const std::vector<PackedMatrix>& Joints() const { return joints; }
     const std::vector<Run>& Runs() const { return runs; }

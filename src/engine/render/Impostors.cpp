@@ -73,7 +73,8 @@ void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& s
     if (seat.painted && glm::all(glm::lessThan(glm::abs(rise - seat.rise), Vec2{kMostStretch}))) {
         const Vec2 moved = feet - seat.feet;
         const Int2 by{RoundToInt(moved.x), RoundToInt(moved.y)};
-        list.AddImpostor({seat.box.corner + by, seat.box.size}, inSheet, middle.z, screen);
+        // Depths in the buffer run from 0 to 1 where clip space runs from -1 to 1.
+        list.AddImpostor({seat.box.corner + by, seat.box.size}, inSheet, (middle.z - seat.depth) / 2, screen);
     } else {
         seat.painted = false;
         list.AddAsTriangles(figure);
@@ -86,6 +87,7 @@ void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& s
     seat.box = box;
     seat.feet = feet;
     seat.rise = rise;
+    seat.depth = middle.z;
     // From the screen's pixels to the sheet's, one for one, in clip space.
     const Vec2 scale = Vec2{screen} / Vec2{kSheetSize};
     list.AddToSheet(figure, scale - 1.0f + Vec2{inSheet - box.corner} * 2.0f / Vec2{kSheetSize});

@@ -11,7 +11,8 @@ namespace engine {
 
 // Far figures drawn as pictures of themselves. Each figure has a square of a shared sheet, painted afresh every
 // kBands-th frame together with a band of others, with the camera, light and fog of the screen and at the same pixels,
-// so that the picture is what its triangles give. In the frames between, the picture moves with the figure. A figure
+// so that the picture, and the depth of each of its pixels, is what its triangles give. In the frames between, the
+// picture moves with the figure. A figure
 // a few dozen pixels tall then moves its limbs ten times a second, and its triangles are worked out a sixth as often,
 // which a software rasteriser feels most.
 class Impostors {
@@ -44,6 +45,7 @@ private:
         DrawList::PixelBox box;  // on screen when painted
         Vec2 feet{0};            // where the figure's feet were on screen then
         Vec2 rise{0};            // and its middle, from its feet
+        float depth = 0;         // of its middle, in clip space
         std::uint64_t plan = 0;  // the last plan that saw the figure
     };
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int kJointRowShift = 8;
 constexpr int kJointsPerRow = 1 << kJointRowShift;
 constexpr int kJointTextureUnit = 1;
+constexpr int kSheetDepthTextureUnit = 2;
 // A software rasteriser works out vertices on this thread and pixels on others, which begin only at a flush.
 // Flushing now and then lets the two overlap, but each flush costs this thread time of its own: at a quarter of this,
 // a large battle's frame took about a twentieth more of it.
@@ -74,6 +75,9 @@ Painter::Painter() {
     SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
     glActiveTexture(GL_TEXTURE0);
 
+    impostorProgram.Use();
+    impostorProgram.Set("depths", kSheetDepthTextureUnit);
+
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -105,12 +109,19 @@ void Painter::PaintSheet(const DrawList& list, const Illumination& illumination,
     PaintModels(list.SheetBatches(), false, illumination, viewProjection, cropScale, true);
 }
 
-void Painter::PrepareToRead(const Target& picture) {
-    // A triangle with no area: it reads the picture and draws nothing.
-    constexpr std::array<FlatVertex, 3> kNothing{};
+void Painter::BindImpostorSheet(const Target& sheet) {
     impostorProgram.Use();
-    glBindTexture(GL_TEXTURE_2D, picture.Color());
+    glActiveTexture(GL_TEXTURE0 + kSheetDepthTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, sheet.Depth());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sheet.Color());
     glBindVertexArray(impostorLayout);
+}
+
+void Painter::PrepareToRead(const Target& sheet) {
+    // A triangle with no area: it reads the sheet and draws nothing.
+    constexpr std::array<FlatVertex, 3> kNothing{};
+    BindImpostorSheet(sheet);
     Fill(GL_ARRAY_BUFFER, impostorVertices, kNothing, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -118,12 +129,10 @@ void Painter::PrepareToRead(const Target& picture) {
 void Painter::PaintImpostors(const DrawList& list, const Target& sheet) {
     const std::vector<FlatVertex>& vertices = list.ImpostorVertices();
     if (vertices.empty()) return;
-    impostorProgram.Use();
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, sheet.Color());
-    glBindVertexArray(impostorLayout);
+    BindImpostorSheet(sheet);
     Fill(GL_ARRAY_BUFFER, impostorVertices, vertices, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++counts.drawCalls;

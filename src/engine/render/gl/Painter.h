@@ -33,9 +33,9 @@ public:
     void PaintFlat(const std::shared_ptr<const Image>& image, std::size_t firstIndex, std::size_t indexCount);
     void PaintFlat(const Target& source, std::size_t firstIndex, std::size_t indexCount);
 
-    // Lets a picture drawn in an earlier frame be read in this one. A software rasteriser finishes whatever is pending
-    // before a picture it has drawn is first read, which costs nothing before the frame has begun.
-    void PrepareToRead(const Target& picture);
+    // Lets the impostor sheet, painted in an earlier frame, be read in this one. A software rasteriser finishes
+    // whatever is pending before a picture it has drawn is first read, which costs nothing before the frame has begun.
+    void PrepareToRead(const Target& sheet);
 
     // Fills the viewport with the finished form of a picture of the world.
     void Finish(const Target& world, const PostProfile& profile);
@@ -48,6 +48,7 @@ private:
     void PaintModels(const std::vector<DrawList::Batch>& batches, bool transparent, const Illumination& illumination,
                      const Mat4& viewProjection, Vec2 cropScale = Vec2{1}, bool aboveGround = false);
     void PaintImpostors(const DrawList& list, const Target& sheet);
+    void BindImpostorSheet(const Target& sheet);
     Program& ModelProgram(bool figure, bool lit, bool lamps, bool textured, bool aboveGround);
     void PaintRuns(std::span<const DrawList::Run> runs, const Mat4& viewProjection);
     void PaintFlatRange(std::size_t firstIndex, std::size_t indexCount);

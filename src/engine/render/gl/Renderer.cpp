@@ -270,7 +270,7 @@ private:
     gl::Painter painter;
     gl::Target worldTarget;
     gl::Target insetSheet;
-    gl::Target impostorSheet;
+    gl::Target impostorSheet{true};
     Impostors impostors;
     Illumination worldIllumination;
 
