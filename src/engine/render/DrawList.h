@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Impostors;
 
 // Where a picture is taken from.
 struct View {
@@ -84,7 +85,8 @@ public:
         bool additive;
         std::vector<Instance> instances;
     };
-    // An opaque far figure of a drawable, left for Impostors to place: see Reset.
+    // An opaque far figure of a drawable, left for Impostors to place: see Reset. One shown from its picture may come
+    // without joints, and then has a firstJoint below 0.
     struct FarFigure {
         std::uint64_t owner;
         const Model* model;
@@ -105,9 +107,9 @@ public:
         std::size_t indexCount;
     };
 
-    // Empties the list and keeps its memory. With `gatherFarFigures`, a far figure that has an owner, is opaque and
-    // is to be drawn with its coarse mesh waits in FarFigures() for Impostors, which places it in the list.
-    void Reset(const View& newView, bool gatherFarFigures = false);
+    // Empties the list and keeps its memory. With `impostors`, a far figure that has an owner, is opaque and is to be
+    // drawn with its coarse mesh waits in FarFigures() for them to place it in the list.
+    void Reset(const View& newView, const Impostors* impostors = nullptr);
     const View& GetView() const { return view; }
 
     bool Sees(const Vec3& center, float radius) const;
@@ -115,10 +117,13 @@ public:
     // The parts to draw the model with, at that placement.
     const std::vector<ModelPart>& PartsFor(const Model& model, const Mat4& placement) const;
 
-    // A figure needs the world placement of each of its joints. `owner` names what draws it from frame to frame, if
-    // anything does.
+    // A figure needs the world placement of each of its joints, unless ShowsPicture. `owner` names what draws it from
+    // frame to frame, if anything does.
     void AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,
                   std::span<const Mat4> jointPlacements = {}, std::uint64_t owner = 0);
+    // Whether the owner's figure will be drawn from its picture as it stands, and needs no joints.
+    bool ShowsPicture(const Model& model, const Mat4& placement, const Material& material, const Color& color,
+                      std::uint64_t owner) const;
     // Where a far figure has been left to wait: drawn as its triangles after all, into the impostor sheet (moved by
     // `crop`), or as a picture from the sheet, `deeper` in the depth buffer than when it was painted.
     void AddAsTriangles(const FarFigure& figure);
@@ -155,12 +160,15 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices; }
 
 private:
+    // Whether the figure, drawn with these parts, can stand in a picture.
+    bool MayStandIn(const Model& model, const std::vector<ModelPart>& parts, const Material& material,
+                    const Color& color, std::uint64_t owner) const;
     static Batch& BatchFor(std::vector<Batch>& list, const Model& model, const ModelPart& part,
                            const Material& material, bool transparent);
 
     View view;
     Vec4 planes[5];
-    bool gatherFarFigures = false;
+    const Impostors* impostors = nullptr;
     std::vector<Batch> batches;
     std::vector<Batch> sheetBatches;
     std::vector<FarFigure> farFigures;

@@ -33,6 +33,34 @@ bool Impostors::TakeSeat(Seat& seat) {
     return true;
 }
 
+void Impostors::Expect(Int2 screen, std::uint64_t frame) {
+    nextForgets = plans == 0 || (frame != lastFrame && frame != lastFrame + 1) || screen != lastScreen;
+    nextBand = static_cast<int>((plans + 1) % kBands);
+}
+
+bool Impostors::ShowsPicture(std::uint64_t owner, const Model& model, const PackedMatrix& placement,
+                             const DrawList& list) const {
+    if (nextForgets) return false;
+    const auto seat = seats.find(owner);
+    return seat != seats.end() && BandOf(seat->second.slot) != nextBand &&
+           StillFits(seat->second, StanceOf(model, placement, list, lastScreen));
+}
+
+Impostors::Stance Impostors::StanceOf(const Model& model, const PackedMatrix& placement, const DrawList& list,
+                                      Int2 screen) {
+    const auto onScreen = [&](const Vec3& point) {
+        const Vec4 clip = list.Clip(placement.Apply(point));
+        return Vec3{(Vec2{clip} / clip.w + 1.0f) * Vec2{screen} / 2.0f, clip.z / clip.w};
+    };
+    const Vec2 feet{onScreen(Vec3{0})};
+    const Vec3 middle = onScreen(model.bounds.Center());
+    return {feet, Vec2{middle} - feet, middle.z};
+}
+
+bool Impostors::StillFits(const Seat& seat, const Stance& stance) {
+    return seat.painted && glm::all(glm::lessThan(glm::abs(stance.rise - seat.rise), Vec2{kMostStretch}));
+}
+
 void Impostors::Plan(DrawList& list, Int2 screen, std::uint64_t frame) {
     if (plans == 0 || (frame != lastFrame && frame != lastFrame + 1) || screen != lastScreen) Forget();
     lastFrame = frame;
@@ -60,34 +88,28 @@ void Impostors::Plan(DrawList& list, Int2 screen, std::uint64_t frame) {
 }
 
 void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& seat, Int2 screen) const {
-    const PackedMatrix& placement = figure.instance.placement;
-    const auto onScreen = [&](const Vec3& point) {
-        const Vec4 clip = list.Clip(placement.Apply(point));
-        return Vec3{(Vec2{clip} / clip.w + 1.0f) * Vec2{screen} / 2.0f, clip.z / clip.w};
-    };
-    const Vec2 feet{onScreen(Vec3{0})};
-    const Vec3 middle = onScreen(figure.model->bounds.Center());
-    const Vec2 rise = Vec2{middle} - feet;
+    const Stance stance = StanceOf(*figure.model, figure.instance.placement, list, screen);
     const Int2 inSheet = SlotCorner(seat.slot);
+    const bool hasJoints = figure.instance.firstJoint >= 0;
 
-    if (seat.painted && glm::all(glm::lessThan(glm::abs(rise - seat.rise), Vec2{kMostStretch}))) {
-        const Vec2 moved = feet - seat.feet;
+    if (StillFits(seat, stance)) {
+        const Vec2 moved = stance.feet - seat.feet;
         const Int2 by{RoundToInt(moved.x), RoundToInt(moved.y)};
         // Depths in the buffer run from 0 to 1 where clip space runs from -1 to 1.
-        list.AddImpostor({seat.box.corner + by, seat.box.size}, inSheet, (middle.z - seat.depth) / 2, screen);
-    } else {
+        list.AddImpostor({seat.box.corner + by, seat.box.size}, inSheet, (stance.depth - seat.depth) / 2, screen);
+    } else if (hasJoints) {
         seat.painted = false;
         list.AddAsTriangles(figure);
     }
 
-    if (BandOf(seat.slot) != band) return;
+    if (BandOf(seat.slot) != band || !hasJoints) return;
     const DrawList::PixelBox box = list.ScreenBox(figure, screen);
     seat.painted = box.size.x > 0 && glm::all(glm::lessThanEqual(box.size, kSlot));
     if (!seat.painted) return;
     seat.box = box;
-    seat.feet = feet;
-    seat.rise = rise;
-    seat.depth = middle.z;
+    seat.feet = stance.feet;
+    seat.rise = stance.rise;
+    seat.depth = stance.depth;
     // From the screen's pixels to the sheet's, one for one, in clip space.
     const Vec2 scale = Vec2{screen} / Vec2{kSheetSize};
     list.AddToSheet(figure, scale - 1.0f + Vec2{inSheet - box.corner} * 2.0f / Vec2{kSheetSize});

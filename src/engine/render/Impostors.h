@@ -32,6 +32,12 @@ public:
     // stands on screen, such as the camera's coming closer, for its own picture.
     void Plan(DrawList& list, Int2 screen, std::uint64_t frame);
 
+    // Before the list is gathered for the frame to be planned next: whether a figure of that owner, standing so, will
+    // be drawn from its picture there and nothing more, so that its joints need not be placed.
+    void Expect(Int2 screen, std::uint64_t frame);
+    bool ShowsPicture(std::uint64_t owner, const Model& model, const PackedMatrix& placement,
+                      const DrawList& list) const;
+
     // The band that this frame paints, in the sheet's pixels from its bottom left: to be cleared, then painted with
     // the list's sheet batches once the frame has been drawn, so that no one waits for it.
     DrawList::PixelBox BandInPaint() const;
@@ -49,6 +55,15 @@ private:
         std::uint64_t plan = 0;  // the last plan that saw the figure
     };
 
+    // Where a figure stands on screen: its feet, and its middle from them, with the middle's depth.
+    struct Stance {
+        Vec2 feet;
+        Vec2 rise;
+        float depth;
+    };
+
+    static Stance StanceOf(const Model& model, const PackedMatrix& placement, const DrawList& list, Int2 screen);
+    static bool StillFits(const Seat& seat, const Stance& stance);
     static Int2 SlotCorner(int slot) { return Int2{slot % kSlotsPerRow, slot / kSlotsPerRow} * kSlot; }
     static int BandOf(int slot) { return slot / kSlotsPerBand; }
     void Forget();
@@ -61,6 +76,8 @@ private:
     Int2 lastScreen{0};
     std::uint64_t plans = 0;
     int band = 0;
+    bool nextForgets = true;  // what Expect found
+    int nextBand = 0;
 };
 
 }  // namespace engine

@@ -70,10 +70,15 @@ void ModelRenderer::Collect(DrawList& list) const {
     const float radius = Length(shown.bounds.HalfSize()) * scale;
     if (!list.Sees(Vec3{placement * Vec4{shown.bounds.Center(), 1}}, radius * kPoseAllowance)) return;
 
-    Mat4 room[Model::kMostJoints];
-    const std::span<Mat4> placements(room, shown.joints.size());
-    PlaceJoints(placement, placements);
-    list.AddModel(shown, placement, material, material.color, placements, GetHandle().Id());
+    const std::uint64_t id = GetHandle().Id();
+    if (list.ShowsPicture(shown, placement, material, material.color, id)) {
+        list.AddModel(shown, placement, material, material.color, {}, id);
+    } else {
+        Mat4 room[Model::kMostJoints];
+        const std::span<Mat4> placements(room, shown.joints.size());
+        PlaceJoints(placement, placements);
+        list.AddModel(shown, placement, material, material.color, placements, id);
+    }
 
     if (shadowRadius > 0) {
         // It fades as the model sinks into the ground.

@@ -62,8 +62,8 @@ Mat4 InterfaceProjection(const Canvas& canvas) {
 }
 
 template <class Filter>
-void CollectWorld(DrawList& list, const Camera& camera, Filter wanted, bool gatherFarFigures = false) {
-    list.Reset(View::Through(camera), gatherFarFigures);
+void CollectWorld(DrawList& list, const Camera& camera, Filter wanted, const Impostors* impostors = nullptr) {
+    list.Reset(View::Through(camera), impostors);
     for (const Drawable* drawable : Drawable::Active()) {
         if (wanted(drawable->GetNode().GetLayer()) && drawable->IsInWorld()) Guarded([&] { drawable->Collect(list); });
     }
@@ -169,8 +169,10 @@ private:
     }
 
     void DrawWorld(const Camera& camera) {
+        if (useImpostors) impostors.Expect(Screen::Size(), Time::FrameNumber());
         CollectWorld(
-            world, camera, [&](Layer layer) { return camera.layers.Has(layer) && !lifted.Has(layer); }, useImpostors);
+            world, camera, [&](Layer layer) { return camera.layers.Has(layer) && !lifted.Has(layer); },
+            useImpostors ? &impostors : nullptr);
         if (useImpostors) impostors.Plan(world, Screen::Size(), Time::FrameNumber());
         if (Engine::Current().IsEditor()) DebugDraw::Collect(world);
         world.Sort();
