@@ -136,6 +136,8 @@ void Painter::PaintImpostors(const DrawList& list, const Target& sheet) {
     BindImpostorSheet(sheet);
     Fill(GL_ARRAY_BUFFER, impostorVertices, vertices, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    // The pictures are many pixels and few vertices: they are filled while the rest is worked out.
+    glFlush();
     ++counts.drawCalls;
     counts.triangles += static_cast<int>(vertices.size() / 3);
 }
