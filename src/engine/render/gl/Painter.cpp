@@ -13,10 +13,11 @@ constexpr int kJointsPerRow = 1 << kJointRowShift;
 constexpr int kJointTextureUnit = 1;
 constexpr int kSheetDepthTextureUnit = 2;
 // A software rasteriser works out vertices on this thread and pixels on others, which begin only at a flush.
-// Flushing now and then lets the two overlap, so that the ground and scenery are filled while the figures are worked
-// out, but each flush costs this thread time of its own. With far figures drawn from pictures, a large battle's frame
-// took a twentieth less at this than without flushing, and about as long at half of it; at twice it, no less.
-constexpr std::size_t kIndicesPerFlush = 40000;
+// Flushing now and then lets the two overlap, but each flush costs this thread time of its own: at a quarter of this,
+// a large battle's frame took about a twentieth more of it. Once the impostors flush as well, flushing after every
+// 40,000 indices gained no more than a hundredth, and each frame in flight holds its own memory in the rasteriser:
+// a drawn reload then grew by up to 1.7 MB over 200 reloads, where it grows by 0.13 MB at this.
+constexpr std::size_t kIndicesPerFlush = 300000;
 
 void SetEnabled(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
