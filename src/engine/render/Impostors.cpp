@@ -33,16 +33,19 @@ bool Impostors::TakeSeat(Seat& seat) {
     return true;
 }
 
+bool Impostors::Follows(Int2 screen, std::uint64_t frame) const {
+    return plans > 0 && (frame == lastFrame || frame == lastFrame + 1) && screen == lastScreen;
+}
+
 void Impostors::Expect(Int2 screen, std::uint64_t frame) {
-    nextForgets = plans == 0 || (frame != lastFrame && frame != lastFrame + 1) || screen != lastScreen;
-    nextBand = static_cast<int>((plans + 1) % kBands);
+    nextFollows = Follows(screen, frame);
 }
 
 bool Impostors::ShowsPicture(std::uint64_t owner, const Model& model, const PackedMatrix& placement,
                              const DrawList& list) const {
-    if (nextForgets) return false;
+    if (!nextFollows) return false;
     const auto seat = seats.find(owner);
-    return seat != seats.end() && BandOf(seat->second.slot) != nextBand &&
+    return seat != seats.end() && BandOf(seat->second.slot) != static_cast<int>((plans + 1) % kBands) &&
            StillFits(seat->second, StanceOf(model, placement, list, lastScreen));
 }
 
@@ -62,7 +65,7 @@ bool Impostors::StillFits(const Seat& seat, const Stance& stance) {
 }
 
 void Impostors::Plan(DrawList& list, Int2 screen, std::uint64_t frame) {
-    if (plans == 0 || (frame != lastFrame && frame != lastFrame + 1) || screen != lastScreen) Forget();
+    if (!Follows(screen, frame)) Forget();
     lastFrame = frame;
     lastScreen = screen;
     ++plans;

@@ -12,9 +12,8 @@ namespace engine {
 // Far figures drawn as pictures of themselves. Each figure has a square of a shared sheet, painted afresh every
 // kBands-th frame together with a band of others, with the camera, light and fog of the screen and at the same pixels,
 // so that the picture, and the depth of each of its pixels, is what its triangles give. In the frames between, the
-// picture moves with the figure. A figure
-// a few dozen pixels tall then moves its limbs ten times a second, and its triangles are worked out a sixth as often,
-// which a software rasteriser feels most.
+// picture moves with the figure. A figure a few dozen pixels tall then moves its limbs ten times a second, and its
+// triangles are worked out a sixth as often, which a software rasteriser feels most.
 class Impostors {
 public:
     static constexpr int kBands = 6;
@@ -41,8 +40,6 @@ public:
     // The band that this frame paints, in the sheet's pixels from its bottom left: to be cleared, then painted with
     // the list's sheet batches once the frame has been drawn, so that no one waits for it.
     DrawList::PixelBox BandInPaint() const;
-    // The figures that have a square now.
-    std::size_t Seated() const { return seats.size(); }
 
 private:
     struct Seat {
@@ -66,6 +63,8 @@ private:
     static bool StillFits(const Seat& seat, const Stance& stance);
     static Int2 SlotCorner(int slot) { return Int2{slot % kSlotsPerRow, slot / kSlotsPerRow} * kSlot; }
     static int BandOf(int slot) { return slot / kSlotsPerBand; }
+    // Whether a frame on a picture of that size follows the last one planned, so that the pictures still hold.
+    bool Follows(Int2 screen, std::uint64_t frame) const;
     void Forget();
     bool TakeSeat(Seat& seat);
     void Place(DrawList& list, const DrawList::FarFigure& figure, Seat& seat, Int2 screen) const;
@@ -76,8 +75,7 @@ private:
     Int2 lastScreen{0};
     std::uint64_t plans = 0;
     int band = 0;
-    bool nextForgets = true;  // what Expect found
-    int nextBand = 0;
+    bool nextFollows = false;  // what Expect found
 };
 
 }  // namespace engine
