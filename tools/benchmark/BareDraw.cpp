@@ -13,8 +13,6 @@
 namespace tarvek {
 namespace {
 
-constexpr GLsizei kWidth = 540;
-constexpr GLsizei kHeight = 960;
 constexpr GLsizei kSamples = 0;
 constexpr int kJoints = 8;
 constexpr GLsizei kJointColumns = 3 * kJoints;
@@ -156,6 +154,8 @@ struct KeptState {
 }  // namespace
 
 struct BareDraw::Objects {
+    GLsizei width;
+    GLsizei height;
     Figure figure;
     GLuint framebuffers[2] = {};
     GLuint renderbuffers[2] = {};
@@ -166,13 +166,13 @@ struct BareDraw::Objects {
     GLuint figures = Link(kFigureVertex, kFigureFragment);
     GLuint pass = Link(kPassVertex, kPassFragment);
 
-    Objects() {
+    Objects(int wide, int high) : width(wide), height(high) {
         glGenFramebuffers(2, framebuffers);
         glGenRenderbuffers(2, renderbuffers);
         glGenTextures(1, &picture);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, picture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kWidth, kHeight);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[1]);
@@ -180,8 +180,8 @@ struct BareDraw::Objects {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]);
         for (int i = 0; i < 2; ++i) {
             glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[i]);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, i ? GL_DEPTH_COMPONENT24 : GL_RGBA8, kWidth,
-                                             kHeight);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, i ? GL_DEPTH_COMPONENT24 : GL_RGBA8, width,
+                                             height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, i ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                                       renderbuffers[i]);
         }
@@ -229,7 +229,7 @@ struct BareDraw::Objects {
 
     // The state that a fresh context has, and that the draw below relies on.
     void SetState() const {
-        glViewport(0, 0, kWidth, kHeight);
+        glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 0);
         glClearDepthf(1);
         glDepthFunc(GL_LESS);
@@ -257,7 +257,7 @@ struct BareDraw::Objects {
         glUseProgram(pass);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
-        glBlitFramebuffer(0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_DEPTH_TEST);
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -278,7 +278,7 @@ struct BareDraw::Objects {
     }
 };
 
-BareDraw::BareDraw() : objects(std::make_unique<Objects>()) {
+BareDraw::BareDraw(int width, int height) : objects(std::make_unique<Objects>(width, height)) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) objects->TimedFrame();
 }
 

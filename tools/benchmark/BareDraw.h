@@ -4,10 +4,10 @@
 
 namespace tarvek {
 
-// The yardstick of the drawn budgets: the least a battle frame can cost. 450 figures of 25 boxes (300 triangles),
-// skinned from a texture of joints, in one instanced draw into a picture with depth; a full-screen pass behind them;
-// a copy of that picture; and a full-screen pass that lays it on the window with a vignette. Then the window is
-// presented, and the drawing waited for.
+// The yardstick of the drawn budgets: the least a battle frame can cost, on a screen of the given size. 450 figures of
+// 25 boxes (300 triangles), skinned from a texture of joints, in one instanced draw into a picture with depth; a
+// full-screen pass behind them; a copy of that picture; and a full-screen pass that lays it on the window with a
+// vignette. Then the window is presented, and the drawing waited for.
 //
 // Plain GL on purpose, and always the same load wherever the game's figures stand: it measures the machine, so it
 // must not go through the renderer that it is a yardstick for. It needs the game's GL context to be current, and
@@ -19,7 +19,8 @@ public:
     static constexpr int kTriangles = kFigures * kBoxesPerFigure * 12 + 2;
     static constexpr int kDrawCalls = 3;
 
-    BareDraw();
+    // At 540x960 unless told; the figures fill the same share of any screen, so a larger one has more pixels to fill.
+    explicit BareDraw(int width = 540, int height = 960);
     ~BareDraw();
     BareDraw(const BareDraw&) = delete;
     BareDraw& operator=(const BareDraw&) = delete;

@@ -27,11 +27,12 @@ MatrixDate CellOfArmy(int index, int cells) {
 
 }  // namespace
 
-Stage::Stage(int cells, bool drawn, int level) : cells(cells) {
+Stage::Stage(int cells, bool drawn, int level, std::optional<engine::Int2> size) : cells(cells) {
     options.dataDir = std::filesystem::temp_directory_path() / ("tarvek-benchmark-" + std::to_string(getpid()));
     options.chinese = false;
     options.seed = 1;
     options.render = drawn;
+    options.size = size;
     std::filesystem::create_directories(options.dataDir);
 
     std::vector<MatrixDate> board;

@@ -17,8 +17,8 @@ public:
     // Late in the campaign, where the main screen has the most to draw.
     static constexpr int kMainScreenLevel = 61;
 
-    // Writes the save, in a folder of its own.
-    Stage(int cells, bool drawn, int level = kBattleLevel);
+    // Writes the save, in a folder of its own. A drawn stage is drawn at `size`, the game's own unless given.
+    Stage(int cells, bool drawn, int level = kBattleLevel, std::optional<engine::Int2> size = {});
     ~Stage();
 
     // Up to the first frame.

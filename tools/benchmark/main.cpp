@@ -94,13 +94,14 @@ Measurement Battle(int cells, bool drawn) {
     return Frames(Stage(cells, drawn).ReachMelee(), drawn);
 }
 
-// Frames drawn beside the yardstick of the drawn budgets, in the same context: a frame of each in turn, so that both
-// meet the same spells of other work on the machine. `to_bare` compares the two, and `reference_ms` is what that comes
-// to on the machine where the yardstick took 12.5 ms.
-Measurement BesideBareDraw(Player& player) {
+// Frames drawn beside the yardstick of the drawn budgets, drawn at the same size in the same context: a frame of each
+// in turn, so that both meet the same spells of other work on the machine. `to_bare` compares the two by the wall clock
+// and `cpu_to_bare` by the processor time of all threads, which the rasteriser's own threads count in; `reference_ms`
+// is what the first comes to on the machine where the yardstick took 12.5 ms.
+Measurement BesideBareDraw(Player& player, engine::Int2 size) {
     constexpr double kReferenceBareMilliseconds = 12.5;
     const double before = ResidentMegabytes();
-    BareDraw bare;
+    BareDraw bare(size.x, size.y);
     const double yardstickMegabytes = ResidentMegabytes() - before;
     double bareTotal = 0;
     double bareProcessTime = 0;
@@ -116,6 +117,7 @@ Measurement BesideBareDraw(Player& player) {
     });
     result.figures["bare_cpu_main_ms"] = bareThreadTime / bareFrames;
     result.figures["bare_cpu_all_ms"] = bareProcessTime / bareFrames;
+    result.figures["cpu_to_bare"] = result.figures["cpu_all_ms"] / result.figures["bare_cpu_all_ms"];
     result.figures["MB"] -= yardstickMegabytes;
     result.figures["bare_ms"] = bareTotal / bareFrames;
     result.figures["to_bare"] = result.milliseconds / result.figures["bare_ms"];
@@ -123,14 +125,14 @@ Measurement BesideBareDraw(Player& player) {
     return result;
 }
 
-Measurement DrawnBattle() {
-    Stage stage(Stage::kFullBoard, true);
-    return BesideBareDraw(stage.ReachMelee());
+Measurement DrawnBattle(engine::Int2 size) {
+    Stage stage(Stage::kFullBoard, true, Stage::kBattleLevel, size);
+    return BesideBareDraw(stage.ReachMelee(), size);
 }
 
-Measurement MainScreen() {
-    Stage stage(Stage::kFullBoard, true, Stage::kMainScreenLevel);
-    return BesideBareDraw(stage.Settle());
+Measurement MainScreen(engine::Int2 size) {
+    Stage stage(Stage::kFullBoard, true, Stage::kMainScreenLevel, size);
+    return BesideBareDraw(stage.Settle(), size);
 }
 
 // By the living unit, since a small army melts away sooner.
@@ -233,7 +235,8 @@ std::string MeasureApart(const std::function<Measurement()>& measure) {
     return report;
 }
 
-void Register(const char* name, const char* budget, std::vector<Limit> limits, std::function<Measurement()> measure) {
+void Register(const std::string& name, const char* budget, std::vector<Limit> limits,
+              std::function<Measurement()> measure) {
     const auto run = [name, budget, limits = std::move(limits), measure = std::move(measure)](benchmark::State& state) {
         Result& result = results.emplace_back(Result{name, limits, {}});
         for (auto _ : state) {
@@ -252,7 +255,7 @@ void Register(const char* name, const char* budget, std::vector<Limit> limits, s
         }
         state.SetLabel(std::string("| budget: ") + budget);
     };
-    benchmark::RegisterBenchmark(name, run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 double FigureOf(const Measurement& measured, const std::string& figure) {
@@ -261,30 +264,35 @@ double FigureOf(const Measurement& measured, const std::string& figure) {
     return found == measured.figures.end() ? kInfinity : found->second;
 }
 
-// A line for each drawn stage, then one that says of every budget whether it was met.
+// A line for each drawn stage, then one that gives every budget with what was measured against it, and whether it
+// was met.
 void PrintVerdicts() {
     if (results.empty()) return;
     for (const Result& result : results) {
         const Measurement& measured = result.measured;
         if (result.failed || !measured.figures.contains("to_bare")) continue;
-        std::printf("%s: %.2f times the bare draw (%.1f ms against %.1f ms), %.0f triangles, %.0f draw calls\n",
-                    result.name.c_str(), measured.figures.at("to_bare"), measured.milliseconds,
-                    measured.figures.at("bare_ms"), measured.figures.at("triangles"),
-                    measured.figures.at("draw_calls"));
+        std::printf(
+            "%s: %.2f times the bare draw (%.1f ms against %.1f ms); processor time of all threads %.2f times "
+            "(%.1f ms against %.1f ms); %.0f triangles, %.0f draw calls\n",
+            result.name.c_str(), measured.figures.at("to_bare"), measured.milliseconds, measured.figures.at("bare_ms"),
+            measured.figures.at("cpu_to_bare"), measured.figures.at("cpu_all_ms"),
+            measured.figures.at("bare_cpu_all_ms"), measured.figures.at("triangles"),
+            measured.figures.at("draw_calls"));
     }
     std::string verdicts;
     bool allMet = true;
     for (const Result& result : results) {
-        std::string missed;
+        std::string budgets;
+        bool met = !result.failed;
         for (const Limit& limit : result.limits) {
             const double value = FigureOf(result.measured, limit.figure);
-            if (result.failed || value > limit.most)
-                missed +=
-                    fmt::format("{}{} {:.3g} > {:g}", missed.empty() ? "" : ", ", limit.figure, value, limit.most);
+            met = met && value <= limit.most;
+            budgets += fmt::format("{}{} {} at most {:g}", budgets.empty() ? "" : ", ", limit.figure,
+                                   result.failed ? "failed" : fmt::format("{:.3g}", value), limit.most);
         }
-        allMet = allMet && missed.empty();
-        verdicts += fmt::format("{}{} {}", verdicts.empty() ? "" : "; ", result.name,
-                                missed.empty() ? "met" : "missed (" + missed + ")");
+        allMet = allMet && met;
+        verdicts +=
+            fmt::format("{}{} {} ({})", verdicts.empty() ? "" : "; ", result.name, met ? "met" : "MISSED", budgets);
     }
     std::printf("Budgets %s: %s\n", allMet ? "all met" : "NOT all met", verdicts.c_str());
 }
@@ -299,9 +307,16 @@ int main(int argc, char** argv) {
     Register("LargeBattle", "2 ms, p99 4 ms, 100 MB", {{"ms", 2}, {"p99_ms", 4}, {"MB", 100}},
              [] { return Battle(Stage::kFullBoard, false); });
     Register("UnitCost450To108", "ratio 1.5", {{"ratio", 1.5}}, UnitCost);
-    Register("LargeBattleDrawn", "1.3 times the bare draw (to_bare), 80 draw calls, 350 MB",
-             {{"to_bare", 1.3}, {"draw_calls", 80}, {"MB", 350}}, DrawnBattle);
-    Register("MainScreenDrawn", "1.15 times the bare draw (to_bare)", {{"to_bare", 1.15}}, MainScreen);
+    // The drawn stages at a phone's sizes, each against the bare draw at the same size.
+    for (const engine::Int2 size : {engine::Int2{540, 960}, engine::Int2{720, 1280}, engine::Int2{1080, 1920}}) {
+        const std::string at = fmt::format("/{}x{}", size.x, size.y);
+        std::vector<Limit> battle{{"to_bare", 1.1}, {"draw_calls", 80}};
+        if (size == engine::Int2{540, 960}) battle.push_back({"MB", 350});
+        Register("LargeBattleDrawn" + at, "1.1 times the bare draw (to_bare), 80 draw calls", std::move(battle),
+                 [size] { return DrawnBattle(size); });
+        Register("MainScreenDrawn" + at, "1 times the bare draw (to_bare)", {{"to_bare", 1.0}},
+                 [size] { return MainScreen(size); });
+    }
     Register("FirstFrameDrawn", "1000 ms", {{"ms", 1000}}, FirstFrame);
     Register("Reload", "100 ms, no growth", {{"ms", 100}, {"growth_MB", kNoGrowth}}, [] { return Reloads(false); });
     Register("ReloadDrawn", "100 ms, no growth", {{"ms", 100}, {"growth_MB", kNoGrowth}}, [] { return Reloads(true); });
