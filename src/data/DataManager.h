@@ -92,7 +92,7 @@ public:
     Event<int> UpdateHeroCard;           // hero index
     Event<> UpgradeHeroEvent;
     Event<float> CoinEarnGapChangeEvent;  // seconds a tick
-    Event<> UpdateRoleCardNowEvent;
+    Event<> UpdateRoleCardNowEvent;       // the card on offer, or its price, has changed
     Event<RoleType> UnlockHeroEvent;
     Event<RoleType, int> UnlockLevelEvent;
     Event<> RefreshShopEvent;

@@ -84,6 +84,8 @@ std::int64_t DataManager::GetRolePrice(RoleType type, int level) const {
 void DataManager::BuyRole(RoleType type, int /*level*/) {
     BuyRecord(type).buyTime = SaturatingAdd(BuyRecord(type).buyTime, 1);
     SaveRoleBuyMessage();
+    // The card on offer may be of this kind, and its price has just gone up.
+    UpdateRoleCardNowEvent();
 }
 
 void DataManager::SaveRoleBuyMessage() {

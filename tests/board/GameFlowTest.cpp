@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -65,6 +67,38 @@ TEST_F(RecruitTest, AWaitingCardHoldsItsCellAndIsPlacedByTheNextPurchase) {
     EXPECT_EQ(UnitsOn().size(), 6u);
     EXPECT_EQ(Data().Coin(), 100000 - 2 * price);
     EXPECT_THAT(Saved("RoleBuyMessage"), testing::StartsWith(R"([{"type":0,"buyTime":2,)"));
+}
+
+TEST_F(RecruitTest, EachRecruitButtonShowsWhatItsNextTapCharges) {
+    // Three kinds on offer, one of them bought before.
+    PlantSave({{"RoleBuyMessage", R"([{"type":0,"buyTime":0,"unlockLevel":1},{"type":1,"buyTime":0,"unlockLevel":1},
+                                      {"type":2,"buyTime":4,"unlockLevel":1},{"type":3,"buyTime":0,"unlockLevel":0},
+                                      {"type":4,"buyTime":0,"unlockLevel":0}])"}});
+    PlantBoard({});
+    BeginWithoutIncome();
+    std::set<RoleType> kinds;
+    const auto recruitWith = [&](const char* button) {
+        const std::string shown = Text(std::string(button) + "/num");
+        kinds.insert(Data().RoleCardNow().type);
+        const std::int64_t before = Data().Coin();
+        Tap(button);
+        EXPECT_EQ(shown, UIManager::ToUINumString(before - Data().Coin(), 1)) << button;
+    };
+    // The six open cells: a card confirmed, then one placed by recruiting again over it.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        recruitWith(kRecruit);
+        Wait(kRevealSeconds);
+        Tap(kConfirmCard);
+        recruitWith(kRecruit);
+        Wait(kRevealSeconds);
+        recruitWith(kRecruitAgain);
+        Wait(kRevealSeconds);
+        Tap(kConfirmCard);
+    }
+    EXPECT_EQ(UnitsOn().size(), 6u);
+    EXPECT_GE(kinds.size(), 2u);
+    EXPECT_EQ(Text(std::string(kRecruit) + "/num"), UIManager::ToUINumString(Price(), 1));
 }
 
 TEST_F(RecruitTest, ARedrawCostsGemsAndLeavesTheOfferAlone) {
