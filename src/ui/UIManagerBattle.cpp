@@ -41,6 +41,7 @@ void UIManager::SetUpBattleWindows() {
     SetText(window, "Lose/title", Localized("UIMain", "BattleFail"));
     SetText(window, "Lose/Restart_Button/Label", Localized("UIMain", "Restart"));
     SetText(heroSkillWindow->Child(0), "Revive_Button/Label", Localized("UI", "Revive"));
+    gameEndLoseTipsHome = window.Get("Lose/Tips").LocalPosition();
 
     BindButton(window, "Win/NextLevel_Button", this, "战斗结算_成功_普通领取", [this] { CollectWin(1); });
     BindButton(window, "Lose/Restart_Button", this, "战斗结算_失败_领取", [this] { CollectLoss(); });
@@ -78,6 +79,12 @@ void UIManager::GameEndWindowDisplay(bool isShow, bool isWin, std::int64_t rewar
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i]->SetLocalPosition({0, CenteredOffset(i, rows.size(), -kRewardRowGap), 0});
     }
+    // A level lost before anything was won has nothing to show under "Reward".
+    Node& rewardBox = window.Get("Reward");
+    rewardBox.SetActive(!rows.empty());
+    window.Get("tips").SetActive(!rows.empty());
+    const Vec3 rewardPlace{gameEndLoseTipsHome.x, rewardBox.LocalPosition().y, gameEndLoseTipsHome.z};
+    window.Get("Lose/Tips").SetLocalPosition(rows.empty() ? rewardPlace : gameEndLoseTipsHome);
 }
 
 bool UIManager::CollectWin(int multiple) {

@@ -219,6 +219,27 @@ TEST_F(ResultWindowTest, ARewardThatComesAfterTheOtherButtonSkipsNoLevel) {
     EXPECT_THAT(Analytics(), Contains(Click("战斗结算_成功_普通领取")).Times(12));
 }
 
+// Nothing won leaves no empty box under "Reward"; the hint takes its place, and the next result with coins has both
+// back where they were.
+TEST_F(ResultWindowTest, ADefeatWithNothingWonShowsNoRewardBox) {
+    const std::string window = "UI Root/GameEndWindow";
+    const Vec3 hintHome = Scene::Get(window + "/Lose/Tips").LocalPosition();
+    const Vec3 boxPlace = Scene::Get(window + "/Reward").LocalPosition();
+    const struct {
+        std::int64_t coins;
+        bool boxShown;
+    } results[] = {{0, false}, {kCoins, true}, {0, false}};
+    for (const auto& result : results) {
+        SCOPED_TRACE(result.coins);
+        Ui().GameEndWindowDisplay(true, false, result.coins, 0, 0, Localized("Game", "LoseMessageNull"));
+        Wait(0.3f);
+        EXPECT_EQ(Scene::Get(window + "/Reward").IsActiveInTree(), result.boxShown);
+        EXPECT_EQ(Scene::Get(window + "/tips").IsActiveInTree(), result.boxShown);
+        EXPECT_TRUE(Shows(Localized("Game", "LoseMessageNull")));
+        EXPECT_EQ(Scene::Get(window + "/Lose/Tips").LocalPosition().y, result.boxShown ? hintHome.y : boxPlace.y);
+    }
+}
+
 TEST_F(ResultWindowTest, ADefeatPaysItsCoinsAndKeepsTheLevel) {
     ShowResult(false, 0, 0);
     EXPECT_FALSE(CanTap(next));
