@@ -36,7 +36,14 @@ void ShowMask(bool shown, float seconds) {
 
 }  // namespace
 
+void HeroMessageLink::Describe(Fields& fields) {
+    fields("spentRingColor", spentRingColor);
+    fields("spentPictureColor", spentPictureColor);
+}
+
 void HeroMessageLink::OnCreate() {
+    chargedRingColor = GetNode().Get<Sprite>("ProgressEnergy1").color;
+    chargedPictureColor = GetNode().Get<Sprite>("Pic").color;
     hpProgress = GetNode().Get<ProgressBar>("ProgressHp");
     energyProgress1 = GetNode().Get<ProgressBar>("ProgressEnergy1");
     energyProgress2 = GetNode().Get<ProgressBar>("ProgressEnergy2");
@@ -83,7 +90,9 @@ void HeroMessageLink::UpdateMessage() {
     energyProgressValue = Clamp01(static_cast<float>(linkRole->energy) / static_cast<float>(linkRole->energyNeed));
     hpFill.Start(hpProgressValue, updateGap, Ease::InOutBack);
     energyFill.Start(energyProgressValue, updateGap, Ease::InOutBack);
-    if (!linkRole->CheckLive()) ShowReviveButton(true);
+    const bool fallen = !linkRole->CheckLive();
+    if (fallen) ShowReviveButton(true);
+    ShowSpent(fallen);
 }
 
 // --- The skill ---
@@ -153,6 +162,11 @@ void HeroMessageLink::Revive() {
 
 void HeroMessageLink::ShowReviveButton(bool shown) {
     GetNode().Get("Revive_Button").SetActive(shown);
+}
+
+void HeroMessageLink::ShowSpent(bool spent) {
+    GetNode().Get<Sprite>("ProgressEnergy1").color = spent ? spentRingColor : chargedRingColor;
+    GetNode().Get<Sprite>("Pic").color = spent ? spentPictureColor : chargedPictureColor;
 }
 
 }  // namespace tarvek

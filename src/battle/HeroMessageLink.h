@@ -19,6 +19,11 @@ class Hero;
 // "ProgressEnergy1" and "ProgressEnergy2", the labels "name" and "heroname", the picture "Pic" and "Revive_Button".
 class HeroMessageLink : public Component {
 public:
+    // A fallen hero keeps his energy for when he is revived, but his skill cannot be used: the ring and the picture
+    // take these colours, so that a full ring over a fallen hero does not read as a skill to be fired.
+    Color spentRingColor;
+    Color spentPictureColor;
+
     Ref<Hero> linkRole;
     // From 0 to 1, as of the last refresh.
     float hpProgressValue = 0;
@@ -26,6 +31,7 @@ public:
     // While set, reviving takes no video.
     bool freeRevive = false;
 
+    void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
@@ -40,10 +46,13 @@ private:
     void EndSlowMotion();
     void ReviveTap();
     void ShowReviveButton(bool shown);
+    void ShowSpent(bool spent);
 
     Ref<ProgressBar> hpProgress;
     Ref<ProgressBar> energyProgress1;
     Ref<ProgressBar> energyProgress2;
+    Color chargedRingColor;
+    Color chargedPictureColor;
     Glide hpFill;
     Glide energyFill;
     // Seconds between two refreshes.

@@ -208,6 +208,39 @@ TEST_F(HeroPanelTest, ARevivedHeroCanUseTheEnergyItFellWith) {
     EXPECT_TRUE(hero->skillFlag);
 }
 
+// Full energy over a fallen hero must not look like a skill waiting to be fired; revived, he is charged again.
+TEST_F(HeroPanelTest, AFallenHerosButtonLooksSpentUntilHeIsRevived) {
+    const HeroMessageLink& link = Scene::Get<HeroMessageLink>(panel);
+    Sprite& ring = Scene::Get<Sprite>(panel + "/ProgressEnergy1");
+    Sprite& picture = Scene::Get<Sprite>(panel + "/Pic");
+    const Color charged[] = {ring.color, picture.color};
+    ASSERT_NE(link.spentRingColor, charged[0]);
+    ASSERT_NE(link.spentPictureColor, charged[1]);
+    Scene::Get<HeroMessageLink>(panel).freeRevive = true;
+    FillEnergy();
+
+    const struct {
+        bool fallen;
+        Color ring;
+        Color picture;
+    } moments[] = {{false, charged[0], charged[1]},
+                   {true, link.spentRingColor, link.spentPictureColor},
+                   {false, charged[0], charged[1]}};
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.fallen);
+        if (moment.fallen) {
+            hero->Die();
+        } else if (!hero->CheckLive()) {
+            player->Tap(player->At(Scene::Get(panel + "/Revive_Button")));
+        }
+        Wait(0.2f);
+        ASSERT_EQ(hero->CheckLive(), !moment.fallen);
+        EXPECT_EQ(hero->energy, hero->energyNeed);
+        EXPECT_EQ(ring.color, moment.ring);
+        EXPECT_EQ(picture.color, moment.picture);
+    }
+}
+
 TEST_F(HeroPanelTest, EnergyIsKeptWhenTheLastCastIsStillActive) {
     FillEnergy();
     hero->skillFlag = true;
