@@ -9,7 +9,8 @@ namespace {
 constexpr double kSittingSeconds = 45 * 60;
 constexpr double kDaySeconds = 24 * 3600;
 constexpr std::size_t kMostTries = 15;
-// The player who never rearranges his rows was seen to try a level 31 times before he gave up.
+// The player who never rearranges his rows was seen to try a level 31 times before he gave up; a newcomer is as
+// stubborn.
 constexpr std::size_t kMostTriesWithoutRearranging = 40;
 
 }  // namespace
@@ -21,7 +22,8 @@ Campaign::Campaign(const Options& options, SimulatedClock& clock, PlayStyle styl
 
 LevelRecord Campaign::PlayLevel() {
     LevelRecord record{.level = DataManager::Instance()->SceneLevel()};
-    const std::size_t mostTries = style == PlayStyle::NeverRearranges ? kMostTriesWithoutRearranging : kMostTries;
+    const bool keepsRows = style == PlayStyle::NeverRearranges || style == PlayStyle::Casual;
+    const std::size_t mostTries = keepsRows ? kMostTriesWithoutRearranging : kMostTries;
     while (record.fights.empty() || (!record.Won() && record.fights.size() < mostTries)) {
         if (style == PlayStyle::Videos && SecondsToday() > kSittingSeconds) ComeBackTomorrow();
         const FightRecord fight = commander->PlayUntilFought();

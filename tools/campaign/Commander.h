@@ -18,6 +18,10 @@ enum class PlayStyle {
     // Plays like NoVideos, but never moves a unit to another row: a unit stays where it came in or was merged. When
     // the board is full and nothing merges, he dismisses his weakest unit for the next card.
     NeverRearranges,
+    // A plain newcomer: recruits whenever he can pay, merges the first equal pair he sees, never moves a unit to
+    // another row and dismisses his weakest unit when the board is full and nothing merges. He buys the first hero he
+    // can afford, raises a hero whenever he can, and takes from the shop only its free item. No videos.
+    Casual,
 };
 
 struct FightRecord {
@@ -74,6 +78,7 @@ private:
     // One deed that makes the army better. False when none is left.
     bool ImproveArmy();
     bool Shop();
+    bool TakeFreeItem();
     bool Recruit();
     void WaitForIncome();
     void Arrange();
@@ -82,6 +87,9 @@ private:
 
     bool WatchesVideos() const { return style == PlayStyle::Videos; }
     bool Recruits() const;
+    bool IsCasual() const { return style == PlayStyle::Casual; }
+    // Whether he keeps every unit in the row where it came in.
+    bool KeepsRows() const { return style == PlayStyle::NeverRearranges || IsCasual(); }
 
     Player& player;
     Hand hand;

@@ -69,7 +69,7 @@ void Commander::ClaimMissions() {
 
 void Commander::TendHeroes() {
     for (int payments = 0; payments < kMostHeroPayments; ++payments) {
-        const std::optional<RoleType> hero = Judgement::HeroToPayFor();
+        const std::optional<RoleType> hero = IsCasual() ? Judgement::FirstHeroToPayFor() : Judgement::HeroToPayFor();
         if (!hero || !SelectHero(*hero)) break;
         if (!hand.Tap("UI Root/HeroWindow/Window/Button/Unlock_Button")) {
             hand.Tap("UI Root/HeroWindow/Window/Button/Upgrade_Button");
@@ -119,7 +119,7 @@ void Commander::BuildArmy() {
 bool Commander::ImproveArmy() {
     if (GameControl::Instance()->Statu() != GameControl::GameStatu::Wait) return false;
     if (!Recruits()) return Shop();
-    if (const std::optional<Int2> merge = Judgement::BestMerge()) {
+    if (const std::optional<Int2> merge = IsCasual() ? Judgement::FirstMerge() : Judgement::BestMerge()) {
         hand.DragCell(merge->x, merge->y);
         return true;
     }
@@ -127,6 +127,7 @@ bool Commander::ImproveArmy() {
 }
 
 bool Commander::Shop() {
+    if (IsCasual()) return TakeFreeItem();
     std::optional<int> slot = Judgement::Bargain(Recruits());
     const bool restock = !slot && defeatsInARow > 0 && Data().ShopToken() > 0 && !std::exchange(restocked, true);
     if ((!slot && !restock) || !hand.Tap(kShopButton)) return false;
@@ -139,8 +140,17 @@ bool Commander::Shop() {
     return true;
 }
 
+bool Commander::TakeFreeItem() {
+    const std::optional<int> slot = Judgement::FreeShopItem();
+    if (!slot || !hand.Tap(kShopButton)) return false;
+    hand.Tap(Scene::Get("UI Root/ShopWindow/Window/ItemList/UIGrid").Child(*slot));
+    return true;
+}
+
 bool Commander::Recruit() {
-    if (Judgement::CardPrice() > Judgement::Spare(MoneyType::Coin)) return false;
+    // A newcomer puts nothing by for a hero.
+    const std::int64_t coins = IsCasual() ? Data().Coin() : Judgement::Spare(MoneyType::Coin);
+    if (Judgement::CardPrice() > coins) return false;
     if (Board().PlayerGridRemain(true) == 0) {
         const int spare = CellToGiveUp();
         // A finished board has nothing to give up for a card.
@@ -158,7 +168,9 @@ bool Commander::Recruit() {
 
 // After a defeat that has paid for nothing new, he waits for the next card if that is soon enough.
 void Commander::WaitForIncome() {
-    if (defeatsInARow == 0 || record.cardsBought > 0 || !Recruits() || Data().AllRoleCoinEarn() == 0) return;
+    if (IsCasual() || defeatsInARow == 0 || record.cardsBought > 0 || !Recruits() || Data().AllRoleCoinEarn() == 0) {
+        return;
+    }
     const std::int64_t lacking = Judgement::CardPrice() + Judgement::Savings(MoneyType::Coin) - Data().Coin();
     // Income comes in whole ticks.
     const std::int64_t ticks = lacking / Data().AllRoleCoinEarn() + 1;
@@ -170,7 +182,7 @@ void Commander::WaitForIncome() {
 }
 
 void Commander::Arrange() {
-    if (style == PlayStyle::NeverRearranges) return;
+    if (KeepsRows()) return;
     for (int left = Board().playerGridActiveNum; left > 0; --left) {
         const std::optional<Int2> exchange = Judgement::BestExchange();
         if (!exchange) return;
@@ -179,7 +191,7 @@ void Commander::Arrange() {
 }
 
 int Commander::CellToGiveUp() const {
-    return style == PlayStyle::NeverRearranges ? Judgement::WeakestCell() : Judgement::SpareCell();
+    return KeepsRows() ? Judgement::WeakestCell() : Judgement::SpareCell();
 }
 
 }  // namespace tarvek

@@ -97,6 +97,16 @@ std::optional<Int2> BestMerge() {
     return best;
 }
 
+std::optional<Int2> FirstMerge() {
+    const auto& cells = Board().gridList_Player;
+    for (int first = 0; first < std::ssize(cells); ++first) {
+        for (int second = first + 1; second < std::ssize(cells); ++second) {
+            if (cells[first].CheckMerge(cells[second])) return Int2{second, first};
+        }
+    }
+    return std::nullopt;
+}
+
 int SpareCell() {
     auto cells = OpenCells();
     std::erase_if(cells, [](const GridMessage* cell) { return !IsSoldier(*cell); });
@@ -157,6 +167,17 @@ std::optional<RoleType> HeroToPayFor() {
     return std::nullopt;
 }
 
+std::optional<RoleType> FirstHeroToPayFor() {
+    const std::vector<HeroSheet> heroes = Heroes();
+    for (const HeroSheet& hero : heroes) {
+        if (hero.levelType == HeroLevelType::Available && hero.IsAffordable()) return hero.card.type;
+    }
+    for (const HeroSheet& hero : heroes) {
+        if (hero.IsOwned() && hero.IsAffordable()) return hero.card.type;
+    }
+    return std::nullopt;
+}
+
 std::int64_t Savings(MoneyType money) {
     for (const HeroSheet& hero : Heroes()) {
         if (hero.levelType != HeroLevelType::Available || hero.cost.money != money) continue;
@@ -187,6 +208,16 @@ std::optional<int> Bargain(bool wantUnits) {
 
 std::int64_t CardPrice() {
     return Data().GetRolePrice(Data().RoleCardNow().type, Data().RoleCardNow().level);
+}
+
+std::optional<int> FreeShopItem() {
+    const auto& stock = Data().ShopItemMessageList();
+    for (int slot = 0; slot < std::ssize(stock); ++slot) {
+        const DataManager::ShopItemMessage& item = stock[slot];
+        if (item.buyFlag || item.price != 0) continue;
+        if (item.type == RoleType::None || Board().PlayerGridRemain(true) > 0) return slot;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarvek::Judgement

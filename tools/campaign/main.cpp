@@ -24,7 +24,8 @@ constexpr const char* kFirstEvening = "2026-01-05T19:00:00";
 const std::map<std::string, PlayStyle> kStyles = {{"no-videos", PlayStyle::NoVideos},
                                                   {"videos", PlayStyle::Videos},
                                                   {"never-recruits", PlayStyle::NeverRecruits},
-                                                  {"never-rearranges", PlayStyle::NeverRearranges}};
+                                                  {"never-rearranges", PlayStyle::NeverRearranges},
+                                                  {"casual", PlayStyle::Casual}};
 
 // In the notation of the formation tables.
 std::string ArmyText(std::vector<MatrixDate> army) {
