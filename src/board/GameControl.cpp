@@ -4,6 +4,7 @@
 #include "ads/EventRecord.h"
 #include "battle/EnvironmentControl.h"
 #include "battle/FightControl.h"
+#include "board/DefeatAdvice.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
 #include "data/DataSave.h"
@@ -172,15 +173,7 @@ void GameControl::GameFinish(TeamEnum whowin) {
 }
 
 std::string GameControl::GetLoseMessage() const {
-    const RoleType victor = fightControl->GetRandomLiveRoleType(TeamEnum::Enemy);
-    float rate = 0;
-    const std::vector<RoleType> countered = RolesConfig::Instance().GetRestrain(victor, rate);
-    if (rate == 0) return Localized("Game", "LoseMessageNull");
-
-    const auto nameOf = [](RoleType type) { return RolesMessage::Instance().GetRoleMessage(type).name; };
-    std::string names;
-    for (const RoleType type : countered) names += (names.empty() ? "" : ",") + nameOf(type);
-    return Localized("Game", "LoseMessage", nameOf(victor), names, fmt::format("{}%", rate * 100));
+    return DefeatAdvice(fightControl->GetRandomLiveRoleType(TeamEnum::Enemy));
 }
 
 void GameControl::RestartScene(bool adRestart, int level) {

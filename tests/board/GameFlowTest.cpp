@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/FightControl.h"
+#include "data/HerosMessage.h"
 #include "data/LanguageConfig.h"
 #include "data/RolesMessage.h"
 #include "engine/render/TextMesh.h"
@@ -301,8 +302,8 @@ TEST_F(GameFlowTest, TheSecondWaveStandsFurtherOnAndALossPaysForThePowerDestroye
     EXPECT_LT(Distance(fight.players[0]->Position(), home + Vec3{30, 0, 0}), 2);
 
     WaitForResult();
-    const auto name = [](RoleType type) { return RolesMessage::Instance().GetRoleMessage(type).name; };
-    EXPECT_TRUE(Shows(Localized("Game", "LoseMessage", name(Cavalry), name(Archer) + "," + name(Staff), "200%")));
+    // Every hero is to be had by level 100, and the first comes free.
+    EXPECT_TRUE(Shows(Localized("Game", "LoseHeroNew", HerosMessage::Instance().GetHeroMessage(Hero1).name)));
 
     const std::int64_t coins = Data().Coin();
     Tap(kTryAgain);

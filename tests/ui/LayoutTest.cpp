@@ -1,5 +1,6 @@
 #include "battle/SceneMessageConfig.h"
 #include "data/HerosConfig.h"
+#include "data/HerosMessage.h"
 #include "data/LanguageConfig.h"
 #include "data/RolesMessage.h"
 #include "engine/widgets/ScrollList.h"
@@ -70,13 +71,16 @@ TEST_P(LayoutTest, TheMainScreenAndItsWindows) {
 
     Ui().GameEndWindowDisplay(true, true, kWidestAmount, kWidestCount, kWidestCount, "");
     ExpectAllInPlace();
-    Ui().GameEndWindowDisplay(true, false, kWidestAmount, 0, 0, Localized("Game", "LoseMessageNull"));
-    ExpectAllInPlace();
-    // The longest defeat tip: riders, who beat two kinds.
+    // The longest defeat tips, with the longest names.
     const auto name = [](RoleType type) { return RolesMessage::Instance().GetRoleMessage(type).name; };
-    Ui().GameEndWindowDisplay(true, false, kWidestAmount, 0, 0,
-                              Localized("Game", "LoseMessage", name(RoleType::Cavalry),
-                                        name(RoleType::Archer) + "," + name(RoleType::Staff), "200%"));
+    const std::string hero = HerosMessage::Instance().GetHeroMessage(RoleType::Hero1).name;
+    for (const std::string& tip :
+         {Localized("Game", "LoseFrontRow", name(RoleType::Archer), name(RoleType::Shield)),
+          Localized("Game", "LoseMerge", name(RoleType::Shield), 10), Localized("Game", "LoseHero", hero, 10),
+          Localized("Game", "LoseCounter", name(RoleType::Sword), name(RoleType::Cavalry))}) {
+        Ui().GameEndWindowDisplay(true, false, kWidestAmount, 0, 0, tip);
+        ExpectAllInPlace();
+    }
     Ui().AddGridOpen();
     ExpectAllInPlace();
     for (const EnumName& money : EnumNames(MoneyType{})) {
