@@ -231,11 +231,11 @@ TEST_F(ResultWindowTest, ADefeatWithNothingWonShowsNoRewardBox) {
     } results[] = {{0, false}, {kCoins, true}, {0, false}};
     for (const auto& result : results) {
         SCOPED_TRACE(result.coins);
-        Ui().GameEndWindowDisplay(true, false, result.coins, 0, 0, Localized("Game", "LoseMessageNull"));
+        Ui().GameEndWindowDisplay(true, false, result.coins, 0, 0, Localized("Game", "LoseKeepBuilding"));
         Wait(0.3f);
         EXPECT_EQ(Scene::Get(window + "/Reward").IsActiveInTree(), result.boxShown);
         EXPECT_EQ(Scene::Get(window + "/tips").IsActiveInTree(), result.boxShown);
-        EXPECT_TRUE(Shows(Localized("Game", "LoseMessageNull")));
+        EXPECT_TRUE(Shows(Localized("Game", "LoseKeepBuilding")));
         EXPECT_EQ(Scene::Get(window + "/Lose/Tips").LocalPosition().y, result.boxShown ? hintHome.y : boxPlace.y);
     }
 }
