@@ -57,16 +57,22 @@ void LoadFigures(const Node& node) {
     for (const Node* child : node.Children()) LoadFigures(*child);
 }
 
+// The figure that fights, and the one that windows show.
+void LoadFigures(const RoleMessageData& role) {
+    LoadFigures(TemplateOf(role.prefab));
+    LoadFigures(TemplateOf(role.uiPrefab));
+}
+
 }  // namespace
 
 void CheckContent() {
     LanguageConfig::Instance();
     SceneMessageConfig::Instance();
     for (int kind = 0; kind < RolesConfig::Instance().TypeNum(); ++kind) {
-        LoadFigures(TemplateOf(RolesMessage::Instance().GetRolePrefab(static_cast<RoleType>(kind))));
+        LoadFigures(RolesMessage::Instance().GetRoleMessage(static_cast<RoleType>(kind)));
     }
     for (int hero = 0; hero < HerosConfig::Instance().TypeNum(); ++hero) {
-        LoadFigures(TemplateOf(HerosMessage::Instance().GetHeroPrefab(HerosConfig::GetRoleTypeByHeroIndex(hero))));
+        LoadFigures(HerosMessage::Instance().GetHeroMessage(HerosConfig::GetRoleTypeByHeroIndex(hero)));
     }
     // A level whose formation cannot be read would have no enemies.
     for (const std::string& table : Assets::List(AssetKind::Table)) {

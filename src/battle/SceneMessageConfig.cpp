@@ -23,6 +23,7 @@ void SceneMessage::Describe(Fields& fields) {
     fields("effectTips", effectTips);
     fields("skyBox", skyBox);
     fields("environmentPrefab", environmentPrefab);
+    fields.Require("environmentPrefab");
     fields("ppsEffect", ppsEffect);
     fields("fogColor", fogColor);
     fields("fogDistance", fogDistance);
@@ -35,6 +36,7 @@ void WeatherMessage::Describe(Fields& fields) {
     fields("weatherLabelColor", weatherLabelColor);
     fields("effectTips", effectTips);
     fields("weatherPrefab", weatherPrefab);
+    fields.Require("weatherPrefab");
     fields("cameraNodeFlag", cameraNodeFlag);
 }
 

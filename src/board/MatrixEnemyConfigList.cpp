@@ -172,6 +172,7 @@ void MatrixEnemyConfigList::Describe(Fields& fields) {
     fields("subLevel", subLevel);
     Rows rows = WriteRows(matrixEnemyList);
     fields("rows", rows);
+    fields.Require("rows");
     matrixEnemyList = ParseRows(rows);
     fields("enemyNum", enemyNum);
     fields("enemyPowerBase", enemyPowerBase);

@@ -10,10 +10,12 @@ namespace tarvek {
 
 void RoleMessageData::Describe(Fields& fields) {
     fields("prefab", prefab);
+    fields.Require("prefab");
     fields("type", type);
     fields("name", name);
     fields("color", color);
     fields("uiPrefab", uiPrefab);
+    fields.Require("uiPrefab");
     fields("tips", tips);
 }
 

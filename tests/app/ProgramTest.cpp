@@ -2,6 +2,8 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -75,6 +77,13 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
 
     std::ofstream(folder / "host.json") << "{";
     ExpectRefusal(Playtest(), 1, "host.json");
+    std::ofstream(folder / "host.json") << R"({"GameTestMode": )" << std::string(200'000, '[')
+                                        << std::string(200'000, ']') << R"(, "FreeAdFlag": true})";
+    ExpectRefusal(Playtest(), 1, "host.json");
+}
+
+std::filesystem::path RealAssets() {
+    return std::filesystem::path(Process::Built("playtest")).parent_path().parent_path() / "assets";
 }
 
 // A copy of the game whose assets are the real ones, but for `damaged` (a path below assets/), which is left out.
@@ -82,7 +91,7 @@ std::filesystem::path CopyWithout(const std::filesystem::path& copy, const std::
     namespace fs = std::filesystem;
     fs::create_directories(copy / "build");
     fs::copy_file(Process::Built("playtest"), copy / "build" / "playtest");
-    fs::path from = fs::path(Process::Built("playtest")).parent_path().parent_path() / "assets";
+    fs::path from = RealAssets();
     fs::path to = copy / "assets";
     for (const fs::path& part : damaged) {
         fs::create_directory(to);
@@ -95,27 +104,71 @@ std::filesystem::path CopyWithout(const std::filesystem::path& copy, const std::
     return copy / "build" / "playtest";
 }
 
+// Ways to damage a file of the real assets: each answers the damaged text, or nothing to leave the file out.
+using Damage = std::function<std::optional<std::string>(const std::string& real)>;
+
+Damage LeftOut() {
+    return [](const std::string&) { return std::nullopt; };
+}
+
+Damage Replaced(std::string text) {
+    return [text](const std::string&) { return text; };
+}
+
+Damage CutShort() {
+    return [](const std::string& real) { return real.substr(0, real.size() / 2); };
+}
+
+// The key at a JSON pointer is taken out.
+Damage Without(std::string pointer) {
+    return [pointer](const std::string& real) {
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(real);
+        const auto key = nlohmann::ordered_json::json_pointer(pointer);
+        json[key.parent_pointer()].erase(key.back());
+        return json.dump();
+    };
+}
+
+// Past what a stack could follow, and followed by another key, so that the value is kept while the rest is read.
+Damage NestedTooDeep() {
+    return [](std::string real) {
+        constexpr std::size_t kDepth = 200'000;
+        real.insert(real.find('{') + 1, "\"deep\": " + std::string(kDepth, '[') + std::string(kDepth, ']') + ",");
+        return real;
+    };
+}
+
 // Play worked out from a damaged table or model would save it: a balance of no coins, a board of no units.
 TEST_F(ProgramTest, DamagedContentStopsTheGameWithItsNameBeforeAnythingIsSaved) {
     const struct {
         const char* file;
-        const char* content;
+        Damage damage;
         const char* named;
     } cases[] = {
-        {"tables/Config/RolesConfig.json", nullptr, "tables/Config/RolesConfig.json is missing"},
-        {"tables/Config/HerosConfig.json", R"({"heroTypeNum": "ten"})", "heroTypeNum"},
-        {"tables/Config/RolesMessage_Eng.json", "{", "tables/Config/RolesMessage_Eng.json"},
-        {"models/units/Archer.glb", "not a model", "models/units/Archer.glb"},
-        {"tables/MatrixEnemyNew/MatrixEnemyConfig_Level3_1.json", R"({"rows": 7})", "rows"},
+        {"tables/Config/RolesConfig.json", LeftOut(), "tables/Config/RolesConfig.json is missing"},
+        {"tables/Config/HerosConfig.json", Replaced(R"({"heroTypeNum": "ten"})"), "heroTypeNum"},
+        {"tables/Config/RolesMessage_Eng.json", Replaced("{"), "tables/Config/RolesMessage_Eng.json"},
+        {"models/units/Archer.glb", Replaced("not a model"), "models/units/Archer.glb"},
+        {"tables/MatrixEnemyNew/MatrixEnemyConfig_Level3_1.json", Replaced(R"({"rows": 7})"), "rows"},
+        // The rest got past the check once: the game started without an enemy, a board or a window's figure.
+        {"tables/Config/RolesMessage_Eng.json", NestedTooDeep(), "RolesMessage_Eng.json: deep: nested more than"},
+        {"prefabs/units/Shield.json", NestedTooDeep(), "prefabs/units/Shield.json: deep: nested more than"},
+        {"tables/MatrixEnemyNew/MatrixEnemyConfig_Level3_1.json", Without("/rows"),
+         "MatrixEnemyConfig_Level3_1.json: rows: missing"},
+        {"tables/Config/MatrixPlayer_StartFight.json", Without("/rows"), "MatrixPlayer_StartFight.json: rows: missing"},
+        {"prefabs/units/Shield_Card.json", CutShort(), "prefabs/units/Shield_Card.json"},
+        {"tables/Config/RolesMessage_Eng.json", Without("/rolesMessage/2/prefab"),
+         "RolesMessage_Eng.json: rolesMessage[2].prefab: missing"},
     };
     PlantVeteran();
     PlantSave({{"Coin", "200000"}});
     const std::string saved = Json(PreferenceStore(folder / "save.db").All()).dump();
-    for (const auto& [file, content, named] : cases) {
+    for (const auto& [file, damage, named] : cases) {
         SCOPED_TRACE(file);
         const std::filesystem::path copy = folder / ("copy" + std::to_string(&file - &cases[0].file));
         const std::string program = CopyWithout(copy, file);
-        if (content) std::ofstream(copy / "assets" / file) << content;
+        if (const auto damaged = damage(Assets::ReadFile(RealAssets() / file)))
+            std::ofstream(copy / "assets" / file) << *damaged;
         Process game({program, "--data-dir", folder, "--lang", "en", "--now", "2026-01-05T08:00:00"},
                      folder / "errors.txt");
         EXPECT_EQ(game.Finish(), 1);

@@ -76,7 +76,8 @@ TEST_F(TablesTest, TextsComeInTheHostsLanguageWithTheirValues) {
 
 TEST_F(TablesTest, SkillNumbersAreCutToOneDecimal) {
     WriteAsset("tables/Config/HerosMessage_Eng.json",
-               R"({"herosMessage": [{"type": "Hero1", "skillTips": "$0 $1 $2"}]})");
+               R"({"herosMessage": [{"type": "Hero1", "prefab": "heroes/Hero1", "uiPrefab": "heroes/Hero1_Card",
+                    "skillTips": "$0 $1 $2"}]})");
     GameCallbacks::Current().heroSkillValues.Set(Owner::None(), [](const Prefab&, int level) {
         return std::vector{8.36f, 10.0f * static_cast<float>(level), -0.05f};
     });

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Diagnostics.h"
@@ -44,17 +46,39 @@ TEST_F(RenderTest, EveryModelAndPictureLoads) {
     }
 }
 
+// A binary glTF with a change to its JSON, and its lengths made to match.
+std::string WithJsonChanged(const std::string& model, const std::string& from, const std::string& to) {
+    const auto lengthAt = [&](std::size_t offset) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, model.data() + offset, sizeof length);
+        return length;
+    };
+    const auto written = [](std::size_t length) {
+        const auto value = static_cast<std::uint32_t>(length);
+        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    const std::uint32_t jsonLength = lengthAt(12);
+    std::string json = model.substr(20, jsonLength);
+    json.replace(json.find(from), from.size(), to);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string rest = model.substr(20 + jsonLength);
+    return model.substr(0, 8) + written(20 + json.size() + rest.size()) + written(json.size()) + "JSON" + json + rest;
+}
+
 TEST_F(RenderTest, ADamagedFileIsAnErrorThatNamesIt) {
     const std::string sound = Assets::ReadFile(Assets::Locate(AssetKind::Model, "props/Arrow"));
     const auto changed = [&](const std::string& from, const std::string& to) {
         return std::string(sound).replace(sound.find(from), from.size(), to);
     };
+    // The glTF loader would follow extras this deep until the stack ran out.
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
     const std::string models[] = {"",
                                   "not a model",
                                   sound.substr(0, sound.size() / 2),
                                   changed(R"("POSITION":0)", R"("POSITION":9)"),
                                   changed(R"("VEC3")", R"("MAT4")"),
-                                  changed(R"("mesh":0)", R"("mesh":7)")};
+                                  changed(R"("mesh":0)", R"("mesh":7)"),
+                                  WithJsonChanged(sound, R"("mesh":0)", R"("extras":)" + deep + R"(,"mesh":0)")};
     for (const std::string& bytes : models) {
         WriteAsset("models/bad.glb", bytes);
         EXPECT_THAT([] { LoadModel(ModelFile("bad")); }, ThrowsMessage<ContentError>(HasSubstr("models/bad.glb")));

@@ -18,6 +18,7 @@
 #include "data/HerosConfig.h"
 #include "data/RolesConfig.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -177,7 +178,11 @@ void DescribeState(Player& player, std::string_view, Json& answer) {
 void ListSaved(Player&, std::string_view, Json& answer) {
     Json& prefs = answer["prefs"] = Json::object();
     for (const auto& [key, text] : Provided<PreferenceStore>().All()) {
-        prefs[key] = Json::accept(text) ? Json::parse(text) : Json(text);
+        try {
+            prefs[key] = ParseJson(text, kDeepestContent);
+        } catch (const ContentError&) {
+            prefs[key] = text;
+        }
     }
 }
 

@@ -59,6 +59,10 @@ public:
     // An entry of the component's menu in the inspector.
     virtual void Command(const char* /*name*/, const std::function<void()>& /*action*/) {}
 
+    // Content must give the field just declared: a file that leaves it out, or gives an empty text or path, is
+    // refused. Stored data is not held to it.
+    virtual void Require(const char* /*name*/) {}
+
 protected:
     // `name` is null for the elements of a list. When a Begin answers false its contents and its End are skipped.
     virtual void VisitValue(const char* name, Value value, const FieldHints& hints) = 0;

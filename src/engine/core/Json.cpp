@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Diagnostics.h"
 #include "engine/core/JsonReader.h"
 
 namespace engine {
@@ -95,9 +96,12 @@ std::string WriteJson(const FieldSource& source, JsonStyle style) {
 }
 
 JsonReport ReadJson(std::string_view text, const FieldSource& target) {
-    const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepestNesting; };
-    const Json json = Json::parse(text, shallow, false);
-    if (json.is_discarded()) return {false, {"not JSON"}};
+    Json json;
+    try {
+        json = ParseJson(text, kDeepestNesting);
+    } catch (const ContentError&) {
+        return {false, {"not JSON"}};
+    }
 
     JsonReader reader(json, JsonReader::Source::Stored);
     target(reader);

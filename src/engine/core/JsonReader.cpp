@@ -71,10 +71,39 @@ std::string ReadPath(const Json& json) {
 
 }  // namespace
 
-Json ParseJsonFile(const std::filesystem::path& file, const std::string& displayName) {
+Json ParseJson(std::string_view text, int deepest) {
+    // The keys on the way down, so that the refusal can say where; lists leave an empty step.
+    std::vector<std::string> keys;
+    const auto shallow = [deepest, &keys](int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        const auto step = static_cast<std::size_t>(depth);
+        if (event == Event::key) {
+            keys.resize(step);
+            keys.back() = parsed.get<std::string>();
+        } else if (event == Event::object_start || event == Event::array_start) {
+            keys.resize(step);
+            if (depth < deepest) return true;
+            std::string place;
+            for (const std::string& key : keys) {
+                if (!key.empty()) place += (place.empty() ? "" : ".") + key;
+            }
+            throw ContentError((place.empty() ? "" : place + ": ") + "nested more than " + std::to_string(deepest) +
+                               " deep");
+        }
+        return true;
+    };
     try {
-        return Json::parse(Assets::ReadFile(file));
+        return Json::parse(text, shallow);
     } catch (const Json::exception& failure) {
+        throw ContentError(failure.what());
+    }
+}
+
+Json ParseJsonFile(const std::filesystem::path& file, const std::string& displayName) {
+    const std::string text = Assets::ReadFile(file);
+    try {
+        return ParseJson(text);
+    } catch (const ContentError& failure) {
         throw ContentError(displayName + ": " + failure.what());
     }
 }
@@ -182,6 +211,14 @@ bool JsonReader::BeginList(const char* name, std::size_t& size, bool fixedSize) 
 
 void JsonReader::EndList() {
     levels.pop_back();
+}
+
+void JsonReader::Require(const char* name) {
+    if (source != Source::Authored || levels.empty()) return;
+    const auto entry = levels.back().json->find(name);
+    const bool given = entry != levels.back().json->end() && !entry->is_null() &&
+                       !(entry->is_string() && entry->get_ref<const std::string&>().empty());
+    if (!given) problems.push_back(PlaceOf(name) + ": missing");
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,14 @@
 namespace engine {
 
 using Json = nlohmann::ordered_json;
+
+// Authored files nest about a dozen deep.
+inline constexpr int kDeepestContent = 64;
+
+// Every JSON the game reads goes through this. The parser keeps its own stack, but copying, comparing and writing a
+// value recurse, so that a value nested thousands deep would overflow the stack wherever it went. Such text is refused
+// as a ContentError, as is text that is not JSON.
+Json ParseJson(std::string_view text, int deepest = kDeepestContent);
 
 // Throws a ContentError that names the file and the place.
 Json ParseJsonFile(const std::filesystem::path& file, const std::string& displayName);
@@ -43,6 +52,7 @@ protected:
     void EndRecord() override;
     bool BeginList(const char* name, std::size_t& size, bool fixedSize) override;
     void EndList() override;
+    void Require(const char* name) override;
 
 private:
     struct Level {

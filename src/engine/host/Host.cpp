@@ -16,8 +16,15 @@ std::string HostObject::Text(std::string_view field) const {
 }
 
 void Host::ReadFields(const std::filesystem::path& file) {
-    // The parser's own message would quote the file, and the file may hold keys.
-    const Json json = Json::parse(Assets::ReadFile(file), nullptr, false);
+    // The parser's own message would quote the file, and the file may hold keys. A setting is one level down.
+    const std::string text = Assets::ReadFile(file);
+    const Json json = [&text] {
+        try {
+            return ParseJson(text, 2);
+        } catch (const ContentError&) {
+            return Json();
+        }
+    }();
     if (!json.is_object()) throw ContentError(file.string() + ": expected a JSON object");
     for (const auto& [name, value] : json.items()) {
         if (value.is_structured()) throw ContentError(file.string() + ": " + name + ": expected a flag or a text");

@@ -8,6 +8,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/core/Diagnostics.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/RunState.h"
 #include "engine/render/Model.h"
 
@@ -283,6 +284,16 @@ bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, i
     return true;
 }
 
+// The glTF loader reads the extras of nodes and clips recursively, so its JSON must first pass our own check of depth.
+void CheckJsonChunk(std::string_view bytes) {
+    constexpr std::size_t kChunkStart = 12;
+    constexpr std::size_t kChunkData = 20;
+    if (bytes.size() < kChunkData || bytes.substr(kChunkStart + 4, 4) != "JSON") return;
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + kChunkStart, sizeof length);
+    ParseJson(bytes.substr(kChunkData, std::min<std::size_t>(length, bytes.size() - kChunkData)));
+}
+
 Model Parse(const std::string& bytes, const std::string& name) {
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepEncoded, nullptr);
@@ -291,6 +302,7 @@ Model Parse(const std::string& bytes, const std::string& name) {
     std::string warning;
     Model model{name};
     try {
+        CheckJsonChunk(bytes);
         if (!parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
                                          static_cast<unsigned>(bytes.size()))) {
             throw ContentError(error.substr(0, error.find('\n')));

@@ -4,9 +4,8 @@
 #include <map>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Diagnostics.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/RunState.h"
 #include "engine/input/Screen.h"
 
@@ -32,13 +31,13 @@ struct Library {
     Library() {
         const std::filesystem::path file = Assets::Root() / "pictures" / "slices.json";
         if (!std::filesystem::exists(file)) return;
+        const Json table = ParseJsonFile(file, "pictures/slices.json");
         try {
-            const auto table = nlohmann::json::parse(Assets::ReadFile(file));
             for (const auto& [path, sides] : table.items()) {
                 const auto border = sides.get<std::array<float, 4>>();
                 borders[path] = {border[0], border[1], border[2], border[3]};
             }
-        } catch (const nlohmann::json::exception& failure) {
+        } catch (const Json::exception& failure) {
             throw ContentError(std::string("pictures/slices.json: ") + failure.what());
         }
     }
