@@ -45,6 +45,7 @@ Host MakeHost(const Options& options) {
 Application::Application(const Options& options, WallClock& clock, AudioDevice& audio, Int2 windowSize)
     : host(MakeHost(options)),
       preferences(host.DataFolder() / "save.db"),
+      debugLog(host.DataFolder() / "debug.log", options.verbose),
       analytics(host.DataFolder() / "analytics.jsonl"),
       engine({.assets = Platform::ProgramFolder().parent_path() / "assets",
               .clock = clock,
@@ -80,12 +81,12 @@ void Application::Draw(Renderer& renderer) {
     renderer.Draw(canvas);
 }
 
-int RunProgram(const std::function<void()>& work) {
+int RunProgram(std::string_view program, const std::function<void()>& work) {
     try {
         work();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
-        std::cerr << Application::kName << ": " << failure.what() << '\n';
+        std::cerr << program << ": " << failure.what() << '\n';
         return EXIT_FAILURE;
     }
 }

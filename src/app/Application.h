@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "ads/LocalAnalyticsKit.h"
 #include "app/Options.h"
 #include "data/Types.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/render/Canvas.h"
 #include "engine/storage/PreferenceStore.h"
@@ -35,13 +39,16 @@ public:
 private:
     Host host;
     PreferenceStore preferences;
+    // Opened once the save is this copy's own, so that a second copy refused at the door leaves the log alone.
+    engine::Log::File debugLog;
     LocalAnalyticsKit analytics;
     Engine engine;
     Ref<LocalAdKit> adKit;
     Canvas canvas;
 };
 
-// Runs a program's work and answers its exit code. A failure becomes one line on standard error.
-int RunProgram(const std::function<void()>& work);
+// Runs a program's work and answers its exit code. A failure becomes one line on standard error, which names the
+// program as it was called.
+int RunProgram(std::string_view program, const std::function<void()>& work);
 
 }  // namespace tarvek

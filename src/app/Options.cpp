@@ -80,6 +80,7 @@ void Declare(CLI::App& app, Program program, Options& options) {
     AddOption(app, "--seed", "N", "Seeds every random generator",
               [&](const std::string& seed) { options.seed = ParseSeed(seed); });
     app.add_flag("--editor", options.editor, "Shows the authoring layer");
+    app.add_flag("--verbose", options.verbose, "Writes the whole debug log to standard error too");
 
     if (program != Program::Playtest) return;
     AddOption(app, "--now", "TIME", "The wall clock at the start, like 2026-01-05T08:00:00",

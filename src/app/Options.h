@@ -21,6 +21,7 @@ struct Options {
     std::optional<engine::Int2> size;
     std::optional<std::uint64_t> seed;
     bool editor = false;
+    bool verbose = false;
 
     // Only the playtest driver takes these.
     std::string now;

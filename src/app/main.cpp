@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <thread>
+
+#include <fmt/core.h>
 
 #include "app/Application.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/MixerDevice.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
@@ -22,9 +26,19 @@ constexpr float kLongestFrame = 1.0f / 3;
 // For a display that does not hold the loop back.
 constexpr int kFastestFrameRate = 144;
 
-void Play(const Options& options) {
-    Window window(Window::Kind::OnScreen, Application::kName, options.size.value_or(Application::kDefaultSize),
-                  !options.size);
+// Without a display the game can still be played on a virtual one; `program` is the name it was called by.
+Window OpenWindow(const Options& options, std::string_view program) {
+    try {
+        return Window(Window::Kind::OnScreen, Application::kName, options.size.value_or(Application::kDefaultSize),
+                      !options.size);
+    } catch (const NoDisplayError& missing) {
+        throw PlatformError(fmt::format(R"({}. To play on a virtual display: xvfb-run -s "-screen 0 540x960x24" {})",
+                                        missing.what(), program));
+    }
+}
+
+void Play(const Options& options, std::string_view program) {
+    Window window = OpenWindow(options, program);
     SystemClock clock;
     const auto audio = OpenAudioDevice();
     Application application(options, clock, *audio, window.PixelSize());
@@ -49,5 +63,5 @@ void Play(const Options& options) {
 int main(int argc, char** argv) {
     tarvek::Options options;
     if (const auto exitCode = ParseOptions(tarvek::Program::Game, argc, argv, options)) return *exitCode;
-    return tarvek::RunProgram([&] { tarvek::Play(options); });
+    return tarvek::RunProgram(argv[0], [&] { tarvek::Play(options, argv[0]); });
 }

@@ -86,6 +86,76 @@ std::filesystem::path RealAssets() {
     return std::filesystem::path(Process::Built("playtest")).parent_path().parent_path() / "assets";
 }
 
+// How many times a file holds a text.
+int Count(const std::filesystem::path& file, std::string_view text) {
+    if (!std::filesystem::exists(file)) return 0;
+    const std::string content = Assets::ReadFile(file);
+    int count = 0;
+    for (std::size_t at = content.find(text); at != std::string::npos; at = content.find(text, at + 1)) ++count;
+    return count;
+}
+
+// As ./play starts the game: under the name it was called by, which is the one to tell the user.
+TEST_F(ProgramTest, TheGameNamesItselfAsItWasCalled) {
+    const auto calledAs = [this](const Words& more) {
+        return Launch(
+            {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR", "bash",
+             "-c", R"(exec -a ./mygame "$0" "$@")", Process::Built("tarvek"), "--data-dir", folder},
+            more);
+    };
+    Process help = calledAs({"--help"});
+    help.ReadLine();
+    EXPECT_EQ(help.ReadLine(), "Usage: ./mygame [OPTIONS]");
+    EXPECT_EQ(help.Finish(), 0);
+
+    ExpectRefusal(calledAs({"--bogus"}), 2, "./mygame: The following argument was not expected: --bogus");
+    // Nothing but the game's own line, though SDL would have had a word of its own to say.
+    ExpectRefusal(calledAs({}), 1,
+                  "./mygame: there is no display to open a window on. To play on a virtual display: "
+                  R"(xvfb-run -s "-screen 0 540x960x24" ./mygame)"
+                  "\n");
+}
+
+// A player who starts the game from a terminal is told of trouble there, and of nothing else; the whole log is in the
+// data folder, and --verbose writes it to the terminal too.
+TEST_F(ProgramTest, APlainStartLogsToTheDataFolderAndTellsTheTerminalOnlyOfTrouble) {
+    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp"}, folder / "xvfb.txt");
+    const std::string display = "DISPLAY=:" + server.ReadLine();
+    const auto startAndStop = [&](const std::string& audio, const Words& more) {
+        const std::filesystem::path log = folder / "debug.log";
+        Process game = Launch({"env", "-u", "WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=" + audio,
+                               Process::Built("tarvek"), "--data-dir", folder},
+                              more);
+        // The interstitial's load is the last thing a start does.
+        const int starts = Count(log, "create singleton(all):DataManager") + 1;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (Count(log, "插屏 加载广告成功") < starts) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << Assets::ReadFile(log);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Finish(), 0) << Errors();
+    };
+
+    // A driver that cannot be opened: a real warning, and the one line of the start.
+    startAndStop("no-such-driver", {});
+    EXPECT_THAT(Errors(), ::testing::StartsWith("[warning] no sound: "));
+    EXPECT_EQ(std::ranges::count(Errors(), '\n'), 1) << Errors();
+
+    startAndStop("dummy", {});
+    EXPECT_EQ(Errors(), "");
+
+    startAndStop("dummy", {"--verbose"});
+    for (const char* line : {"[info] create singleton(all):DataManager", "[info] AdNetworkSdk 插屏 加载广告成功"})
+        EXPECT_THAT(Errors(), HasSubstr(line));
+
+    // Each start added its lines to those of the one before.
+    EXPECT_EQ(Count(folder / "debug.log", "create singleton(all):DataManager"), 3);
+    EXPECT_EQ(Count(folder / "debug.log", "[warning] no sound: "), 1);
+    server.Signal(SIGTERM);
+    server.Finish();
+}
+
 // A copy of the game whose assets are the real ones, but for `damaged` (a path below assets/), which is left out.
 std::filesystem::path CopyWithout(const std::filesystem::path& copy, const std::filesystem::path& damaged) {
     namespace fs = std::filesystem;

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <fstream>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -11,7 +13,9 @@ namespace engine {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::ThrowsMessage;
+namespace fs = std::filesystem;
 
 using StorageTest = SandboxTest;
 
@@ -123,6 +127,55 @@ TEST(StoredJson, IsCompactAndKeepsWhatIsSoundOfADamagedRecord) {
          {std::string("null"), std::string("[]"), std::string("{"), std::string(100'000, '[')}) {
         EXPECT_FALSE(FromJson(text, record).usable);
     }
+}
+
+// The number at the start of a file's first or last line.
+int LineNumber(const std::filesystem::path& file, bool last) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::string& line = last ? lines.at(lines.size() - 1) : lines.at(0);
+    const std::size_t start = line.find("] ") + 2;
+    return std::stoi(line.substr(start));
+}
+
+TEST_F(StorageTest, TheDebugLogKeepsTheLatestLinesInTwoSmallFilesAndTellsTheTerminalOnlyOfTrouble) {
+    Log::Redirect({});
+    const auto lines = [](const std::string& text) { return std::ranges::count(text, '\n'); };
+    for (const bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror);
+        const fs::path data = folder / (mirror ? "mirrored" : "plain");
+        fs::create_directory(data);
+        testing::internal::CaptureStderr();
+        {
+            const Log::File file(data / "debug.log", mirror);
+            for (int i = 0; i < 3000; ++i) Log::Info("{} {}", i, std::string(1000, 'x'));
+            Log::Warn("no sound");
+        }
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(terminal.ends_with("[warning] no sound\n"));
+        EXPECT_EQ(lines(terminal), mirror ? 3001 : 1);
+
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 2);
+        for (const char* name : {"debug.log", "debug.1.log"})
+            EXPECT_LE(fs::file_size(data / name), Log::File::kFileBytes);
+        // Nothing is lost between the two, and the newest lines are in the first.
+        EXPECT_EQ(LineNumber(data / "debug.1.log", true) + 1, LineNumber(data / "debug.log", false));
+        const std::string newest = Assets::ReadFile(data / "debug.log");
+        EXPECT_NE(newest.find("] 2999 x"), std::string::npos);
+        EXPECT_TRUE(newest.ends_with("[warning] no sound\n"));
+    }
+
+    // With no file open, plain lines wait for the next one, and only trouble reaches the terminal.
+    testing::internal::CaptureStderr();
+    Log::Info("before the file is open");
+    Log::Error("no save");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] no save\n");
+    { const Log::File file(folder / "debug.log", false); }
+    const std::string log = Assets::ReadFile(folder / "debug.log");
+    EXPECT_THAT(log, HasSubstr("[info] before the file is open\n"));
+    EXPECT_THAT(log, HasSubstr("[error] no save\n"));
+    EXPECT_EQ(lines(log), 2);
 }
 
 }  // namespace

@@ -114,5 +114,5 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     options.seed = seed;
-    return tarvek::RunProgram([&] { tarvek::Play(options, tarvek::kStyles.at(style), lastLevel); });
+    return tarvek::RunProgram(argv[0], [&] { tarvek::Play(options, tarvek::kStyles.at(style), lastLevel); });
 }

@@ -10,6 +10,8 @@ namespace tarvek {
 namespace {
 
 void Drive(Options options) {
+    // Checks read the driver's log from standard error, the whole of it, as well as from the data folder.
+    options.verbose = true;
     KillSwitch::Install();
     const std::int64_t realNow = SystemClock().UnixMicroseconds();
     if (!options.seed) options.seed = realNow;
@@ -29,5 +31,5 @@ void Drive(Options options) {
 int main(int argc, char** argv) {
     tarvek::Options options;
     if (const auto exitCode = ParseOptions(tarvek::Program::Playtest, argc, argv, options)) return *exitCode;
-    return tarvek::RunProgram([&] { tarvek::Drive(options); });
+    return tarvek::RunProgram(argv[0], [&] { tarvek::Drive(options); });
 }

@@ -12,6 +12,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// There is no display to open a window on, or none that answers.
+class NoDisplayError : public PlatformError {
+public:
+    using PlatformError::PlatformError;
+};
+
 // What the operating system knows.
 namespace Platform {
 

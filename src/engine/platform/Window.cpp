@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -30,13 +31,18 @@ public:
         // A tool without a window should end on Ctrl+C like any other; the game would rather save first.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot reach a display");
+        const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        // Asked for a display where there is none, SDL's Wayland driver writes a line of its own to the terminal.
+        if (!offscreen && !driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            throw NoDisplayError("there is no display to open a window on");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw NoDisplayError(std::string("cannot reach a display: ") + SDL_GetError());
 
         // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!offscreen && (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if (!offscreen && (driver == "offscreen" || driver == "dummy") && !driverChosen) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw PlatformError("there is no display to open a window on");
+            throw NoDisplayError("there is no display to open a window on");
         }
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
