@@ -15,8 +15,10 @@ namespace {
 constexpr std::string_view kSavedCount = "WatchVideoTime";
 constexpr float kLimitToastSeconds = 1.5f;
 
+// The lines of what the adverts do are the log's plain lines: they tell of nothing gone wrong, and a player who started
+// the game from a terminal sees only what has.
 void SetFlag(std::string_view operation, bool& flag, bool value) {
-    Log::Error("{}:{}", operation, flag ? "True" : "False");
+    Log::Info("{}:{}", operation, flag ? "True" : "False");
     flag = value;
 }
 
@@ -73,7 +75,7 @@ void AdsControl::WatchVideo(const std::string& name, Owner owner, Action action)
         action();
         SetWatchVideoTime(watchVideoTime + 1);
     };
-    Log::Error("WatchVideo:{}", name);
+    Log::Info("WatchVideo:{}", name);
     WatchVideoOtherEvent();
     IgnoreFailure([&] { debugMode ? reward() : adNetworkSdk->showVideo(reward); });
 }
@@ -84,7 +86,7 @@ bool AdsControl::HasVideo() const {
 
 void AdsControl::ShowInterstitial(float probability) {
     if (adBlockFlag || Random::Range(0.0f, 1.0f) > probability || !HasInterstitial()) return;
-    Log::Error("ShowInterstitial");
+    Log::Info("ShowInterstitial");
     if (!debugMode) IgnoreFailure([this] { adNetworkSdk->showInterstitialAd(); });
 }
 

@@ -72,7 +72,7 @@ void DataManager::CheckUnlockRoleLevel(RoleType type, int level) {
     if (GetRoleUnlockLevel(type) >= level) return;
 
     BuyRecord(type).unlockLevel = level;
-    Log::Error("unlocklevel");
+    Log::Info("unlocklevel");
     UnlockLevelEvent(type, level);
     SaveRoleBuyMessage();
 }

@@ -110,7 +110,8 @@ void MissionUI::SetUpRow(int index) {
 void MissionUI::Subscribe() {
     const auto counter = [this](Kind kind, const char* eventName) {
         return [this, kind, eventName] {
-            Log::Error("{}", eventName);
+            // What is counted is told at plain level: nothing has gone wrong.
+            Log::Info("{}", eventName);
             // One video fills one mission, so that several of them make a ladder.
             MissionProgressChange(kind, 1, kind != Kind::WatchVideo);
         };
@@ -170,7 +171,7 @@ void MissionUI::MissionProgressChange(Kind type, int progressNum, bool allChcek)
 }
 
 void MissionUI::CountCompletedMissions() {
-    Log::Error("MissionCompleteEvent");
+    Log::Info("MissionCompleteEvent");
     const auto running = std::ranges::count(missionProgress, Status::InProgress, &MissionProgressData::statu);
     MissionProgressData& first = missionProgress.at(0);
     first.completeTime = static_cast<int>(std::ssize(missionProgress) - running);

@@ -38,6 +38,9 @@ TEST_F(CampaignTest, ANewcomerWinsTheFirstLevelsAndFinishesTheTutorialBeforeTheT
             }
         }
     }
+    // A player who started the game from a terminal is told there only of what has gone wrong, and nothing has.
+    EXPECT_EQ(Logged(Log::Level::Warn, ""), 0);
+    EXPECT_EQ(Logged(Log::Level::Error, ""), 0);
 }
 
 }  // namespace
