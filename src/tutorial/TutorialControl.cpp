@@ -29,13 +29,6 @@ void RepairFlow(Flow& flow, const Flow& fallback) {
     if (*NameOf(flow) == '\0') flow = fallback;
 }
 
-// Every open window blocks the middle of the screen.
-bool WindowIsOpen() {
-    const std::vector<InterfaceItem> items = CollectInterface();
-    const InterfaceItem* top = ItemAt(items, Vec2{0});
-    return top && top->node != &Scene::Get("UI Root/GameClick");
-}
-
 }  // namespace
 
 std::span<const EnumName> EnumNames(Flow) {
@@ -78,6 +71,9 @@ void TutorialControl::OnUpdate() {
     if (pendingLesson && MaySpeak(Speaker::Step)) Speak(Speaker::Step, std::exchange(pendingLesson, {})());
     FlowUpdate();
     HeroSkillAndReviveUpdate();
+    UpdateMergeHint();
+    // A note is not in the way of anything, so the windows cover it.
+    if (tutorialUI->IsNote()) tutorialUI->ShowNote(ReachesBoard(Vec2{0}));
 }
 
 void TutorialControl::StartSceneEvent() {
@@ -109,6 +105,12 @@ void TutorialControl::Press(std::string_view path) {
     Scene::Get<TapArea>(path).onClick();
 }
 
+bool TutorialControl::ReachesBoard(Vec2 point) {
+    const std::vector<InterfaceItem> items = CollectInterface();
+    const InterfaceItem* top = ItemAt(items, point);
+    return top && top->node == &Scene::Get("UI Root/GameClick");
+}
+
 // A step is entered from its beginning, and once: this drops whatever was still to come.
 void TutorialControl::ScheduleEntry(float seconds) {
     flowStep = 0;
@@ -135,7 +137,8 @@ bool TutorialControl::MaySpeak(Speaker who) const {
     if (who != Speaker::Step && (pendingEntry.IsPlaying() || pendingLesson)) return false;
 
     const GameControl& game = *GameControl::Instance();
-    return game.Statu() == GameControl::GameStatu::Wait && !game.matrixMaker->clickGridMessage && !WindowIsOpen();
+    // Every open window blocks the middle of the screen.
+    return game.Statu() == GameControl::GameStatu::Wait && !game.matrixMaker->clickGridMessage && ReachesBoard(Vec2{0});
 }
 
 void TutorialControl::Speak(Speaker who, const Highlight& highlight) {

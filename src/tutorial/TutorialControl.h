@@ -82,6 +82,8 @@ private:
 
     // Raises a control's click, as if it had been tapped.
     static void Press(std::string_view path);
+    // Whether a press at a point of the overlay would reach the board, with no window or mask in the way.
+    static bool ReachesBoard(Vec2 point);
 
     void ScheduleEntry(float seconds);
     Vec2 OverlayPosition(const Node& interfaceNode) const;
@@ -110,6 +112,9 @@ private:
 
     void LoadHints();
     void ShowMergeHint();
+    // The hand stops as soon as the merge can no longer be made, or another hand takes over.
+    void UpdateMergeHint();
+    bool MergeHintMayShow(const Node& from, const Node& to) const;
     void UpdateSkillHint();
     void UpdateReviveHint();
     void UpdateCallHelperHint();
@@ -131,6 +136,9 @@ private:
     std::function<Highlight()> pendingLesson;
     bool flowUpdateLock = false;
     Tween captionTimer;
+
+    Tween mergeSweep;
+    std::array<Ref<Node>, 2> mergeSweepCells;
 
     Ref<HeroMessageLink> heroFightMessage;
     // Not saved: after a restart the hint begins again.

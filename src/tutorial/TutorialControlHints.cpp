@@ -11,6 +11,7 @@
 #include "data/TimeSchedule.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Inspection.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TapArea.h"
 #include "tutorial/TutorialControl.h"
 #include "ui/UIManager.h"
@@ -24,6 +25,8 @@ constexpr std::string_view kSavedHints = "HeroSkillAndReviveFlag";
 
 const Vec3 kOffScreen{3000, 0, 0};
 const Vec2 kHelperCellHole{250, 250};
+// Between a bubble's tail and the text it stands over.
+constexpr float kBubbleGap = 8;
 
 MatrixMaker& Board() {
     return *GameControl::Instance()->matrixMaker;
@@ -57,12 +60,29 @@ void TutorialControl::CheckMergeInit() {
 
 void TutorialControl::ShowMergeHint() {
     const Ref<GameControl> game = GameControl::Instance();
-    if (flow == TutorialFlow::FirstFight || !game || game->Statu() != GameStatu::Wait) return;
+    if (flow == TutorialFlow::FirstFight || !game) return;
     const auto pair = Board().FindMergeGridMessage();
     if (!pair) return;
-    SweepFinger(*pair->front()->gridObj, *pair->back()->gridObj, 1, Ease::InOutBack).OnComplete([this] {
-        StopPointing();
-    });
+    Node& from = *pair->front()->gridObj;
+    Node& to = *pair->back()->gridObj;
+    if (!MergeHintMayShow(from, to) || !ReachesBoard(BoardPosition(from)) || !ReachesBoard(BoardPosition(to))) return;
+
+    mergeSweepCells = {from, to};
+    mergeSweep = SweepFinger(from, to, 1, Ease::InOutBack).OnComplete([this] { StopPointing(); });
+}
+
+void TutorialControl::UpdateMergeHint() {
+    if (!mergeSweep.IsPlaying()) return;
+    const auto& [from, to] = mergeSweepCells;
+    if (from && to && MergeHintMayShow(*from, *to)) return;
+    mergeSweep.Kill();
+    tutorialUI->fingerScene->SetLocalPosition(kOffScreen);
+}
+
+// Only while the player builds, with no other hand out and no mask over either cell.
+bool TutorialControl::MergeHintMayShow(const Node& from, const Node& to) const {
+    if (GameControl::Instance()->Statu() != GameStatu::Wait || tutorialUI->IsPointing()) return false;
+    return !tutorialUI->Masks(BoardPosition(from)) && !tutorialUI->Masks(BoardPosition(to));
 }
 
 void TutorialControl::HeroSkillAndReviveUpdate() {
@@ -86,7 +106,10 @@ void TutorialControl::UpdateSkillHint() {
 
     Node& panel = heroFightMessage->GetNode();
     const Vec2 at = OverlayPosition(panel);
-    PointAt(at + Vec2{30, 20}, Localized("Tutorial", "HeroSkill"), at + Vec2{0, 120});
+    // The bubble stands above the hero's name, which it would hide.
+    Node& name = panel.Get("heroname");
+    const float overName = OverlayPosition(name).y + name.Get<Label>().Size().y / 2 + kBubbleGap;
+    PointAt(at + Vec2{30, 20}, Localized("Tutorial", "HeroSkill"), {at.x, overName});
     panel.Get<TapArea>().onClick.Add(this, [this] {
         if (heroSkillAndReviveFlag[kSkillHint]) return;
         CompleteHint(kSkillHint);

@@ -99,6 +99,7 @@ void TutorialUI::OnStart() {
 void TutorialUI::OpenTrigger(const Highlight& highlight) {
     if (triggerOpenFlag) return;
     triggerOpenFlag = true;
+    noteHidden = false;
     pendingHide.Kill();
 
     const auto& [haveItem, center, size, message, action, autoClose] = highlight;
@@ -138,22 +139,30 @@ void TutorialUI::CloseTrigger() {
     });
 }
 
+void TutorialUI::ShowNote(bool isShow) {
+    if (!IsNote() || noteHidden != isShow) return;
+    noteHidden = !isShow;
+    FadeWindow(isShow, *window);
+}
+
 void TutorialUI::SetMask(bool isShow, Vec2 triggerCenter, Vec2 triggerSize) {
     FadeWindow(isShow, *maskWindow);
+    masked = isShow;
     if (!isShow) return;
 
-    const Vec2 hole{RoundToInt(triggerSize.x), RoundToInt(triggerSize.y)};
+    const Vec2 holeSize{RoundToInt(triggerSize.x), RoundToInt(triggerSize.y)};
+    hole = Rect::Around(triggerCenter, holeSize);
     for (std::size_t i = 0; i < maskList.size(); ++i) {
         const Vec2 direction = kMaskDirections[i];
         Node& piece = *maskList[i];
         Sprite& shade = piece.Get<Sprite>();
-        if (direction.y != 0) shade.SetWidth(hole.x);
-        piece.SetLocalPosition({triggerCenter + hole * 0.5f * direction, 0});
+        if (direction.y != 0) shade.SetWidth(holeSize.x);
+        piece.SetLocalPosition({triggerCenter + holeSize * 0.5f * direction, 0});
         piece.Get<TapArea>().SetCenter(shade.Size() * 0.5f * direction);
         piece.Get<TapArea>().SetSize(shade.Size());
     }
     holeFrame->SetLocalPosition({triggerCenter, 0});
-    holeFrame->Get<Sprite>().SetSize(hole + kHoleFramePadding);
+    holeFrame->Get<Sprite>().SetSize(holeSize + kHoleFramePadding);
 }
 
 void TutorialUI::SetMessageScene(const std::string& message, Vec2 point) {

@@ -43,6 +43,14 @@ public:
     void UpdateTrigger(const Highlight& highlight);
     void CloseTrigger();
     bool IsTriggerOpen() const { return triggerOpenFlag; }
+    // The open highlight's finger is out.
+    bool IsPointing() const { return triggerOpenFlag && fingerTrigger->IsActive(); }
+    // The open highlight's mask lies over a point, outside its hole.
+    bool Masks(Vec2 point) const { return triggerOpenFlag && masked && !hole.Contains(point); }
+    // The open highlight is only a message, which anything may cover.
+    bool IsNote() const { return triggerOpenFlag && !masked; }
+    // Hides a note while a window lies over it, and brings it back after.
+    void ShowNote(bool isShow);
 
     // The mask swallows every tap outside the hole.
     void SetMask(bool isShow, Vec2 triggerCenter = {}, Vec2 triggerSize = {});
@@ -65,6 +73,9 @@ private:
     Ref<Node> firstFightWindow;
 
     bool triggerOpenFlag = false;
+    bool masked = false;
+    Rect hole;
+    bool noteHidden = false;
     Tween pendingHide;
 };
 

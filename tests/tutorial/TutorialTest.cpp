@@ -33,6 +33,29 @@ protected:
     }
 
     bool Says(const char* key) const { return Shows(Localized("Tutorial", key)); }
+
+    // The overlay's hands that are out on the screen now: the hints' and the highlight's.
+    static int HandsOut() {
+        int out = 0;
+        for (const char* path : {"UI Root/Tutorial/Hints/Finger", "UI Root/Tutorial/Window/Finger"}) {
+            const Node& finger = Scene::Get(path);
+            if (finger.IsActiveInTree() && EffectiveAlpha(finger) > 0 &&
+                WidgetRoot::ScreenRect().Contains(finger.Position())) {
+                ++out;
+            }
+        }
+        return out;
+    }
+
+    // The most hands out in any frame of the next `seconds`.
+    int MostHandsOutFor(float seconds) {
+        int most = 0;
+        for (float waited = 0; waited < seconds; waited += 1.0f / 60) {
+            player->Frame();
+            most = std::max(most, HandsOut());
+        }
+        return most;
+    }
     bool Obey() { return Pupil(*player).Obey(); }
 
     // One move of a player who does as told, and otherwise merges, recruits and fights.
@@ -323,6 +346,53 @@ TEST_F(TutorialTest, TheFreeReviveIsUsedUpOnlyByRevivingSomebody) {
     loseTheHero();
     Tap(kReviveButton);
     EXPECT_TRUE(player->AdShowing());
+}
+
+TEST_F(TutorialTest, NoHandIsOutOnceTheFightBegins) {
+    // Fight! pressed at the start of the merge hint's sweep, in its middle and near its end.
+    for (const float intoSweep : {0.0f, 0.4f, 0.8f}) {
+        SCOPED_TRACE(intoSweep);
+        PlantVeteran();
+        PlantBoard({{1, {Shield, 1}}, {3, {Shield, 1}}, {2, {Shield, 2}}});
+        StartAndSettle();
+        WaitUntil([] { return HandsOut() == 1; }, 2);
+        Wait(intoSweep);
+        player->Tap(player->At(Scene::Get(kFight)));
+        ASSERT_EQ(Game().Statu(), Statu::Fight);
+        EXPECT_EQ(HandsOut(), 0);
+        EXPECT_EQ(MostHandsOutFor(2), 0);
+        Quit();
+    }
+}
+
+TEST_F(TutorialTest, TheLessonsHandIsTheOnlyOneOutAndGoesWithTheTapThatStartsTheFight) {
+    // Two cells that could merge, were the lesson's mask not over them.
+    PlantStep(Flow::StartFight, 1, "[false,false,false,false]");
+    PlantBoard({{1, {Shield, 2}}, {2, {Shield, 1}}, {3, {Shield, 1}}});
+    StartAndSettle();
+    EXPECT_EQ(MostHandsOutFor(3), 1);
+    EXPECT_TRUE(Says("StartFight"));
+    EXPECT_EQ(HandsOut(), 1);
+
+    player->Tap(player->At(Scene::Get(kTrigger)));
+    EXPECT_EQ(Game().Statu(), Statu::Fight);
+    EXPECT_EQ(MostHandsOutFor(2), 0);
+}
+
+TEST_F(TutorialTest, TheLevelGemNoteGivesWayToTheWindowsOpenedOverIt) {
+    PlantStep(Flow::LevelGem, 3);
+    StartAndSettle();
+    const Node& note = Scene::Get("UI Root/Tutorial/Window/MessagePop");
+    ASSERT_TRUE(Says("LevelGem"));
+    for (const std::string window : {"MissionWindow", "DailyCoinWindow"}) {
+        SCOPED_TRACE(window);
+        Tap("UI Root/Menu/" + std::string(window == "MissionWindow" ? "Mission_Button" : "DailyCoin_Button"));
+        Wait(0.3f);
+        EXPECT_EQ(EffectiveAlpha(note), 0);
+        Tap("UI Root/" + window + "/Window/Close_Button");
+        Wait(0.3f);
+        EXPECT_EQ(EffectiveAlpha(note), 1);
+    }
 }
 
 TEST_F(TutorialTest, TheFingerShowsAMergeLongAfterTheTutorial) {
