@@ -196,6 +196,8 @@ public:
     void SaveHelperMatrixCount();
     // Buys a slot, or shows why not.
     void UnlockHelperMatrix(int index);
+    // The slot is the next for sale, and the player has its price.
+    bool CanUnlockHelperMatrix(int index) const;
 
     // Makes available every kind and hero that clearing `clearedLevel` has earned.
     void CheckUnlockRoleType(int clearedLevel);

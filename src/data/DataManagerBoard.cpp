@@ -123,6 +123,13 @@ void DataManager::UnlockHelperMatrix(int index) {
     UnlockHelperMatrixEvent(helperMatrixCount);
 }
 
+bool DataManager::CanUnlockHelperMatrix(int index) const {
+    if (index != helperMatrixCount || index >= std::ssize(unlockHelperCondition)) return false;
+    const UnlockHelperMessage& slot = unlockHelperCondition[index];
+    return (slot.priceType == MoneyType::Coin || slot.priceType == MoneyType::Gem) &&
+           EnoughMoney(slot.priceType, slot.price, false);
+}
+
 void DataManager::CheckUnlockRoleType(int clearedLevel) {
     for (const RoleCardMessage& row : unlockRoleTypeCondition) {
         if (row.level > clearedLevel) continue;

@@ -135,7 +135,16 @@ void TutorialControl::UpdateReviveHint() {
 }
 
 void TutorialControl::UpdateCallHelperHint() {
-    if (!IsDue(kCallHelperHint) || DataManager::Instance()->HelperMatrixCount() < 1) return;
+    DataManager& data = *DataManager::Instance();
+    if (!IsDue(kCallHelperHint) || data.HelperMatrixCount() < 1) return;
+    // The last sub-step shows the slot for sale, and waits until the player can pay for it, with the board free.
+    const int forSale = data.HelperMatrixCount();
+    const bool soldOut = forSale >= std::ssize(data.unlockHelperCondition);
+    if (callHelperStep >= 2 && (soldOut || !data.CanUnlockHelperMatrix(forSale))) {
+        if (speaker == Speaker::CallHelperHint && tutorialUI->IsTriggerOpen()) tutorialUI->CloseTrigger();
+        if (soldOut) CompleteHint(kCallHelperHint);
+        return;
+    }
     if (!MaySpeak(Speaker::CallHelperHint)) return;
     heroSkillBinding[kCallHelperHint] = true;
 
@@ -143,7 +152,7 @@ void TutorialControl::UpdateCallHelperHint() {
         ++callHelperStep;
         heroSkillBinding[kCallHelperHint] = false;
     };
-    const auto overSlot = [](std::size_t slot, std::string message, Action action) {
+    const auto overSlot = [](int slot, std::string message, Action action) {
         return Highlight{.center = BoardPosition(*Board().gridList_Helper.at(slot).gridObj),
                          .size = kHelperCellHole,
                          .message = std::move(message),
@@ -159,7 +168,11 @@ void TutorialControl::UpdateCallHelperHint() {
     } else if (callHelperStep == 1) {
         highlight = overSlot(0, Localized("Tutorial", "CallHelper_2"), goOn);
     } else {
-        highlight = overSlot(1, Localized("Tutorial", "CallHelper_3"), [this] { CompleteHint(kCallHelperHint); });
+        // The tap buys the slot, as it would on the board.
+        highlight = overSlot(forSale, Localized("Tutorial", "CallHelper_3"), [this, forSale] {
+            DataManager::Instance()->UnlockHelperMatrix(forSale);
+            CompleteHint(kCallHelperHint);
+        });
         highlight.autoClose = true;
     }
     Speak(Speaker::CallHelperHint, highlight);

@@ -147,7 +147,8 @@ protected:
     void PlantLateStart() const {
         std::filesystem::remove(folder / "save.db");
         PlantStep(Flow::Merge, 7, "[true,true,false,false]");
-        PlantSave({{"HelperMatrix", "1"}, {"Coin", "1000000"}, {"DailyDay", "1"}, {"DailyTime", "1"}});
+        // The helpers' hint ends by selling a second slot, so its price is there.
+        PlantSave({{"HelperMatrix", "1"}, {"Gem", "100"}, {"Coin", "1000000"}, {"DailyDay", "1"}, {"DailyTime", "1"}});
     }
 };
 
@@ -277,7 +278,7 @@ TEST_F(TutorialTest, WhileTheClearHintHidesTheMenuItsInstructionShows) {
     Units units = JammedBoard();
     units[1] = {Hero1, 1};
     PlantBoard(units);
-    PlantSave({{"HelperMatrix", "1"}});
+    PlantSave({{"HelperMatrix", "1"}, {"Gem", "100"}});
     StartAndSettle();
     const auto menuIsHidden = [] { return !Scene::Get(kFight).IsActive(); };
     PlayUntil([&] { return menuIsHidden() || Says("ClearGrid"); }, 20);
@@ -377,6 +378,32 @@ TEST_F(TutorialTest, TheLessonsHandIsTheOnlyOneOutAndGoesWithTheTapThatStartsThe
     player->Tap(player->At(Scene::Get(kTrigger)));
     EXPECT_EQ(Game().Statu(), Statu::Fight);
     EXPECT_EQ(MostHandsOutFor(2), 0);
+}
+
+TEST_F(TutorialTest, TheStepToBuyAHelperSlotWaitsForItsPriceAndOneTapOnItBuysIt) {
+    PlantStep(Flow::Finish, 2, "[true,true,false,true]");
+    PlantSave({{"HelperMatrix", "1"}, {"Gem", "0"}});
+    StartAndSettle();
+    for (const char* step : {"CallHelper_1", "CallHelper_2"}) {
+        ASSERT_TRUE(Says(step));
+        Tap(kTrigger);
+    }
+    Wait(2);
+    EXPECT_FALSE(Says("CallHelper_3"));
+    EXPECT_FALSE(CanTap(kTrigger));
+    EXPECT_TRUE(CanTap(kFight));
+
+    const std::int64_t price = Data().unlockHelperCondition.at(1).price;
+    Data().AddGem(price + 5);
+    Wait(0.5f);
+    ASSERT_TRUE(Says("CallHelper_3"));
+    Tap(kTrigger);
+    EXPECT_EQ(Data().HelperMatrixCount(), 2);
+    EXPECT_EQ(Data().Gem(), 5);
+    EXPECT_EQ(Saved("HeroSkillAndReviveFlag"), "[true,true,true,true]");
+    Wait(0.5f);
+    EXPECT_FALSE(Says("CallHelper_3"));
+    EXPECT_TRUE(CanTap(kFight));
 }
 
 TEST_F(TutorialTest, TheLevelGemNoteGivesWayToTheWindowsOpenedOverIt) {
