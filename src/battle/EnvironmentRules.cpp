@@ -110,8 +110,11 @@ void Soldier::EnvironmentFixedUpdate() {
     if (environmentTimecount < 1) return;
     environmentTimecount = 0;
     // No blow is struck, so this raises no event and never kills.
-    ForEachRule(*this, Effect::HpEachSecond,
-                [&](float change) { hp = std::max(std::min(hp + RoundToInt(change), hpMax), 1); });
+    ForEachRule(*this, Effect::HpEachSecond, [&](float change) {
+        const int before = hp;
+        hp = std::max(std::min(hp + RoundToInt(change), hpMax), 1);
+        environmentHpChange += hp - before;
+    });
 }
 
 int Soldier::EnvironmentHitCheck(int damageBase) {

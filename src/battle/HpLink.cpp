@@ -31,9 +31,19 @@ constexpr float kPlateAspect = 2.6f;
 constexpr int kMostLifts = 3;
 constexpr float kLiftSeconds = 0.3f;
 
+// The battlefield's number shows what it did over this many seconds at a time, and the bars made one after another
+// take turns, so that in any second only some of an army shows one.
+constexpr float kTickNumberGap = 3;
+constexpr int kTickTurns = 3;
+constexpr float kTickNumberSeconds = 0.8f;
+
 // The bars of the heroes in this run, which look out for one another's plates.
 struct HeroPlates {
     std::vector<Ref<HpLink>> links;
+};
+
+struct TickTurns {
+    int next = 0;
 };
 
 void Replay(TweenComponent& tween) {
@@ -49,6 +59,8 @@ void HpLink::Describe(Fields& fields) {
     fields("playerLossColor", playerLossColor);
     fields("enemyLossColor", enemyLossColor);
     fields("healColor", healColor);
+    fields("tickLossColor", tickLossColor);
+    fields("tickGainColor", tickGainColor);
     fields("playerNameColor", playerNameColor);
     fields("enemyNameColor", enemyNameColor);
 }
@@ -58,6 +70,10 @@ void HpLink::OnCreate() {
     alphaPanel = GetNode().FindInChildren<Panel>();
     alphaPanel->SetAlpha(0);
     hpDamageNode = GetNode().Get("Node/HpDamage");
+    hpTickNode = GetNode().Get("Node/HpTick");
+    int& turn = RunLocal<TickTurns>().next;
+    tickNumberTimeCount = static_cast<float>(turn) * kTickNumberGap / kTickTurns;
+    turn = (turn + 1) % kTickTurns;
     plate = GetNode().Get("Node");
     plateHome = plate->LocalPosition();
 }
@@ -67,12 +83,14 @@ void HpLink::SetLinkRole(Soldier& role) {
     GetNode().SetLocalScale(role.HeroFlag() ? 1 : kSoldierScale);
     GetNode().SetLocalPosition(kUp * (role.HeroFlag() ? kHeroHeight : kSoldierHeight));
     lastProgress = 1;
+    lastStruckProgress = 1;
     UpdateMessage();
 }
 
 void HpLink::UpdateMessage() {
     // Also after a merge, or the first wound would be counted from the old level's hit points.
     lastHp = linkRole->hpMax;
+    lastEnvironmentHpChange = linkRole->EnvironmentHpChange();
     hpProgress->foreground->color = linkRole->roleTeam == TeamEnum::Player ? playerColor : enemyColor;
 
     Node* heroNode = GetNode().Find("Node/Hero");
@@ -112,6 +130,8 @@ void HpLink::OnUpdate() {
     }
     if (showTimeCount > 0) showTimeCount -= seconds;
     if (showDamageTimeCount > 0) showDamageTimeCount -= seconds;
+    if (tickNumberTimeCount > 0) tickNumberTimeCount -= seconds;
+    if (showTickTimeCount > 0) showTickTimeCount -= seconds;
 
     if (fill.Advance(seconds)) hpProgress->SetValue(fill.Value());
     if (alpha.Advance(seconds)) alphaPanel->SetAlpha(alpha.Value());
@@ -168,7 +188,10 @@ void HpLink::SetHp(float progress, int hp) {
     fill.Start(progress, updateGap, Ease::InOutBack);
     const bool changed = std::abs(lastProgress - progress) >= kNoticeableChange;
     UpdateVisibility(changed);
-    if (DataManager::Instance()->hpDamageDisplay) UpdateNumber(changed, hp);
+    if (DataManager::Instance()->hpDamageDisplay) {
+        UpdateNumber(hp);
+        UpdateTickNumber();
+    }
     lastProgress = progress;
 }
 
@@ -182,8 +205,15 @@ void HpLink::UpdateVisibility(bool changed) {
     }
 }
 
-// Changes that come while the number is up add into it, and make it pulse where it is.
-void HpLink::UpdateNumber(bool changed, int hp) {
+// Changes that come while the number is up add into it, and make it pulse where it is. What the battlefield and the
+// weather did since the number last went away is left out of it.
+void HpLink::UpdateNumber(int hp) {
+    const int environment = linkRole->EnvironmentHpChange();
+    const auto struckProgress = [&] {
+        const int struck = hp - (environment - lastEnvironmentHpChange);
+        return Clamp01(static_cast<float>(struck) / static_cast<float>(linkRole->hpMax));
+    };
+    const bool changed = std::abs(lastStruckProgress - struckProgress()) >= kNoticeableChange;
     Node& number = *hpDamageNode;
     if (changed && hp != 0) {
         number.SetActive(true);
@@ -192,7 +222,7 @@ void HpLink::UpdateNumber(bool changed, int hp) {
         } else {
             Replay(number.Get<ScaleTween>());
         }
-        const int change = hp - lastHp;
+        const int change = hp - (environment - lastEnvironmentHpChange) - lastHp;
         Label& label = number.Get<Label>();
         label.SetText(std::to_string(change));
         if (change > 0) {
@@ -204,7 +234,29 @@ void HpLink::UpdateNumber(bool changed, int hp) {
     } else if (showDamageTimeCount <= 0) {
         number.SetActive(false);
         lastHp = hp;
+        lastEnvironmentHpChange = environment;
     }
+    lastStruckProgress = struckProgress();
+}
+
+// A hero's plate, with its name, is left clear: the bar shows what the battlefield takes.
+void HpLink::UpdateTickNumber() {
+    const int environment = linkRole->EnvironmentHpChange();
+    Node& number = *hpTickNode;
+    if (environment != shownEnvironmentHpChange && tickNumberTimeCount <= 0 && !linkRole->HeroFlag()) {
+        const int change = environment - shownEnvironmentHpChange;
+        number.SetActive(true);
+        Replay(number.Get<PositionTween>());
+        Label& label = number.Get<Label>();
+        label.SetText(std::to_string(change));
+        label.color = change > 0 ? tickGainColor : tickLossColor;
+        shownEnvironmentHpChange = environment;
+        tickNumberTimeCount = kTickNumberGap;
+        showTickTimeCount = kTickNumberSeconds;
+    } else if (showTickTimeCount <= 0) {
+        number.SetActive(false);
+    }
+    if (linkRole->HeroFlag()) shownEnvironmentHpChange = environment;
 }
 
 }  // namespace tarvek

@@ -14,7 +14,9 @@ namespace tarvek {
 class Soldier;
 
 // The health bar over a unit. A soldier's shows for a moment after each change, and a hero's throughout the fight, with
-// the name and a star for each level. What was lost or gained floats above it as one number.
+// the name and a star for each level. What blows and heals took or gave floats above it as one number. What the
+// battlefield and the weather take or give every second is shown apart, smaller and paler, and only now and then, so
+// that a mist over a whole army does not bury the fight.
 class HpLink : public Component {
 public:
     Color playerColor;
@@ -23,6 +25,9 @@ public:
     Color playerLossColor;
     Color enemyLossColor;
     Color healColor;
+    // Of the number for the battlefield and the weather.
+    Color tickLossColor;
+    Color tickGainColor;
     // Of a hero's name, so that the same hero on both sides can be told apart.
     Color playerNameColor;
     Color enemyNameColor;
@@ -40,7 +45,8 @@ public:
 private:
     void ShowStars(Node& heroNode) const;
     void UpdateVisibility(bool changed);
-    void UpdateNumber(bool changed, int hp);
+    void UpdateNumber(int hp);
+    void UpdateTickNumber();
     // Lifts a hero's plate clear of those of the heroes nearer the camera, so that a meeting of heroes reads as a
     // stack of plates and not as one block.
     void AvoidOtherPlates();
@@ -50,6 +56,7 @@ private:
     Ref<ProgressBar> hpProgress;
     Ref<Panel> alphaPanel;
     Ref<Node> hpDamageNode;
+    Ref<Node> hpTickNode;
     Ref<Node> plate;
     Vec3 plateHome{0};
 
@@ -66,9 +73,17 @@ private:
     float timeCount = 0;
     float showTimeCount = 0;
     float showDamageTimeCount = 0;
+    // Until the battlefield's number may come again, and while it stays.
+    float tickNumberTimeCount = 0;
+    float showTickTimeCount = 0;
     // As they were when the number last went away.
     int lastHp = 0;
+    int lastEnvironmentHpChange = 0;
     float lastProgress = 1;
+    // Of the blows and heals alone, at the last refresh.
+    float lastStruckProgress = 1;
+    // What the battlefield's number has shown so far.
+    int shownEnvironmentHpChange = 0;
 };
 
 }  // namespace tarvek

@@ -102,6 +102,9 @@ public:
     bool IsFighting() const { return playerStatu == PlayerStatu::Fight; }
     bool CheckLive() const { return playerStatu != PlayerStatu::Dead; }
     float HpShare() const { return Clamp01(static_cast<float>(hp) / static_cast<float>(hpMax)); }
+    // The hit points that the battlefield and the weather have given, less those they have taken, since the unit was
+    // made: the health bar shows these apart from blows and heals.
+    int EnvironmentHpChange() const { return environmentHpChange; }
 
     virtual void StartFight() {}
     virtual void StopFight() {}
@@ -151,6 +154,7 @@ private:
     bool heroFlag = false;
     RoleType jobType = RoleType::None;
     float environmentTimecount = 0;
+    int environmentHpChange = 0;
 
     // Kept from the soldier table, which would otherwise be asked at every blow.
     std::vector<RoleType> restrainTypes;

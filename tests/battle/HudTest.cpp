@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/BattleTest.h"
 #include "battle/HeroMessageLink.h"
 #include "battle/HpLink.h"
@@ -88,6 +90,66 @@ TEST_F(HealthBarTest, TheNumberIsColouredByWhoLostAndWhetherItWasAHeal) {
         WaitUntil([&] { return number.IsActive(); }, 0.5f);
         EXPECT_EQ(number.Get<Label>().Text(), std::to_string(change.change));
         EXPECT_EQ(number.Get<Label>().color, change.color);
+    }
+}
+
+// A mist that eats at everyone every second, or a city that mends its defenders, must not bury the blows: a blow's
+// number is the blow alone, and what the battlefield does shows in a number of its own, in its own colour, over a few
+// seconds at a time and not over every unit at once.
+TEST_F(HealthBarTest, WhatTheBattlefieldDoesEverySecondShowsApartFromBlowsAndNowAndThen) {
+    const HpLink& look = *Fighter(RoleType::Shield, kEnemy).GetNode().FindInChildren<HpLink>();
+    const struct {
+        SceneType scene;
+        WeatherType weather;
+        int tick;
+        Color color;
+    } fields[] = {{SceneType::Grass, WeatherType::PoisonCloud, -5, look.tickLossColor},
+                  {SceneType::City, WeatherType::Sun, 5, look.tickGainColor}};
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.tick);
+        ClearField();
+        SetEnvironment(field.scene, field.weather);
+        std::vector<Ref<Soldier>> units;
+        for (int i = 0; i < 3; ++i) {
+            Soldier& unit = Fighter(RoleType::Shield, kEnemy, {0, 0, 3.0f * static_cast<float>(i)}, 5);
+            unit.hp = unit.hpMax / 2;
+            units.emplace_back(unit);
+        }
+        Wait(1.5f);
+        const auto ticks = [](Soldier& unit) { return &unit.GetNode().Get("HpProgress/Node/HpTick"); };
+        const auto blows = [](Soldier& unit) { return &unit.GetNode().Get("HpProgress/Node/HpDamage"); };
+        const int before = units[0]->EnvironmentHpChange();
+
+        std::set<std::string> blowsShown;
+        std::vector<int> ticksShown(units.size());
+        std::vector<bool> wasShown(units.size());
+        int mostAtOnce = 0;
+        for (int frame = 0; frame < 9 * 60; ++frame) {
+            if (frame == 4 * 60) units[0]->Damage(30);
+            player->Frame();
+            int atOnce = 0;
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                Node& tick = *ticks(*units[i]);
+                if (tick.IsActive() && !wasShown[i]) {
+                    const int shown = std::stoi(tick.Get<Label>().Text());
+                    EXPECT_EQ(shown % field.tick, 0) << shown;
+                    EXPECT_GT(shown / field.tick, 0) << shown;
+                    EXPECT_EQ(tick.Get<Label>().color, field.color);
+                    ++ticksShown[i];
+                }
+                wasShown[i] = tick.IsActive();
+                atOnce += tick.IsActive();
+                if (blows(*units[i])->IsActive()) blowsShown.insert(blows(*units[i])->Get<Label>().Text());
+            }
+            mostAtOnce = std::max(mostAtOnce, atOnce);
+        }
+        ASSERT_EQ((units[0]->EnvironmentHpChange() - before) / field.tick, 9);
+        EXPECT_EQ(blowsShown, std::set<std::string>{"-30"});
+        for (const int shown : ticksShown) {
+            EXPECT_GE(shown, 2);
+            EXPECT_LE(shown, 3);
+        }
+        EXPECT_LT(mostAtOnce, std::ssize(units));
     }
 }
 
