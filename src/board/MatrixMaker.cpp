@@ -32,15 +32,19 @@ void FloatReward(const Vec3& cellPosition, std::int64_t reward) {
     if (!tip) return;
     Delay(tip, 1, [tip] { PoolObject::Instance()->HideObject(*tip); });
 
+    // The body hangs below the tip by as much as the tip rises, so that the coins rise over their own cell and not into
+    // the row behind, and shrinks where it stands.
+    Node& body = tip->Get("Body");
     const std::string text = "+" + UIManager::ToUINumString(reward, 1);
-    for (const char* label : {"num", "numshadow"}) tip->Get<TextMesh>(label).text = text;
+    for (const char* label : {"num", "numshadow"}) body.Get<TextMesh>(label).text = text;
 
     // A longer text is nudged sideways, to stay over its cell.
     const float shift = Lerp(0.0f, -0.5f, (static_cast<float>(text.size()) - 2) * 0.25f);
     tip->SetLocalScale(1);
+    body.SetLocalScale(1);
     tip->SetPosition(cellPosition + Vec3{0, 0, shift});
     MoveLocalBy(*tip, {0, 2.5f, 0}, 0.5f).SetEase(Ease::OutBack);
-    ScaleTo(*tip, Vec3{0}, 0.2f).SetEase(Ease::InBack).SetDelay(0.6f);
+    ScaleTo(body, Vec3{0}, 0.2f).SetEase(Ease::InBack).SetDelay(0.6f);
 }
 
 }  // namespace

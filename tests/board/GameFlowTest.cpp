@@ -7,6 +7,8 @@
 #include "data/HerosMessage.h"
 #include "data/LanguageConfig.h"
 #include "data/RolesMessage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "support/BoardTest.h"
 #include "ui/UIManager.h"
@@ -327,6 +329,51 @@ TEST_F(GameFlowTest, ALossToAnEnemyOfNoPowerPaysNothingAndEarlyLevelsShowNoInter
 
 // --- Income ---
 
+// A cell's coins rise over the cell itself, in front of everything on it, and stop short of the level badges of the
+// row behind.
+TEST_F(GameFlowTest, IncomeTipsStayOverTheirOwnCells) {
+    Units units;
+    for (int id = 0; id < 15; ++id) units[id] = {static_cast<RoleType>(id % 5), 7};
+    PlantBoard(units);
+    Begin();
+    const Camera& camera = *Camera::Main();
+    const Vec3 up = camera.GetNode().Rotation() * kUp;
+    const auto screenY = [&](const Vec3& point) { return camera.WorldToScreen(point).y; };
+
+    int highestBadge = std::numeric_limits<int>::min();
+    for (const Drawable* badge : Board().gridList_Player.front().gridObj->Get("Label").AllInChildren<Drawable>()) {
+        highestBadge = std::max(highestBadge, badge->order);
+    }
+    std::set<int> risen;
+    int lowestTipPart = std::numeric_limits<int>::max();
+    // In pixels, above the bottom of the badge behind; the most of the whole rise and shrink.
+    float worstOverlap = -kInfinity;
+    WaitUntil([] { return std::ranges::any_of(Scene::Get("Pool").Children(), &Node::IsActive); }, 6);
+    for (int frame = 0; frame < 60; ++frame) {
+        for (Node* tip : Scene::Get("Pool").Children()) {
+            if (tip->Name() != "rewardcoin" || !tip->IsActive()) continue;
+            for (const Drawable* part : tip->AllInChildren<Drawable>()) {
+                lowestTipPart = std::min(lowestTipPart, part->order);
+            }
+            const GridMessage& cell = *std::ranges::min_element(Board().gridList_Player, {}, [&](const GridMessage& c) {
+                return Distance(c.gridObj->Position() * Vec3{1, 0, 1}, tip->Position() * Vec3{1, 0, 1});
+            });
+            if (cell.id < 5) continue;
+            risen.insert(cell.id);
+            const SpriteRenderer& coin = tip->Get<SpriteRenderer>("Body/coin");
+            const float shrunk = tip->Get("Body").LocalScale().y;
+            const float coinTop = screenY(coin.GetNode().Position() + up * (coin.size.y / 2 * shrunk));
+            Node& badge = Board().gridList_Player[cell.id - 5].gridObj->Get("Label/Plate");
+            const float badgeBottom = screenY(badge.Position() - up * (badge.Get<SpriteRenderer>().size.y / 2));
+            worstOverlap = std::max(worstOverlap, coinTop - badgeBottom);
+        }
+        player->Frame();
+    }
+    EXPECT_EQ(risen.size(), 10u);
+    EXPECT_LT(worstOverlap, 0);
+    EXPECT_GT(lowestTipPart, highestBadge);
+}
+
 TEST_F(GameFlowTest, TheBoardEarnsEveryFiveSecondsAndAHundredTimesAsMuchWhenSpedUp) {
     PlantBoard({{1, {Shield, 4}}, {2, {Hero1, 1}}, {3, {Archer, 2}}});
     Begin();
@@ -344,15 +391,6 @@ TEST_F(GameFlowTest, TheBoardEarnsEveryFiveSecondsAndAHundredTimesAsMuchWhenSped
     }
     const auto tipOf = [](int id) { return "+" + UIManager::ToUINumString(Data().OutCoinList()[id], 1); };
     EXPECT_THAT(tips, testing::UnorderedElementsAre(tipOf(1), tipOf(3)));
-    // The tips rise over the cells behind, and pass beneath their level badges, which stay readable.
-    int lowestBadge = std::numeric_limits<int>::max();
-    for (const Drawable* badge : Board().gridList_Player.front().gridObj->Get("Label").AllInChildren<Drawable>()) {
-        lowestBadge = std::min(lowestBadge, badge->order);
-    }
-    for (Node* tip : Scene::Get("Pool").Children()) {
-        if (tip->Name() != "rewardcoin") continue;
-        for (const Drawable* part : tip->AllInChildren<Drawable>()) EXPECT_LT(part->order, lowestBadge);
-    }
 
     TapAndWatch("UI Root/Menu/CoinEarnSpeedUp_Button");
     EXPECT_EQ(earnedIn(10), income * 10 * 20);
