@@ -249,6 +249,8 @@ void Hero8::HelpersDieAction() {
 void Hero10::Describe(Fields& fields) {
     Hero::Describe(fields);
     effects.Describe(fields);
+    fields("playerEmblem", playerEmblem);
+    fields("enemyEmblem", enemyEmblem);
 }
 
 std::vector<float> Hero10::GetHeroSkillValue(int level) const {
@@ -262,6 +264,7 @@ void Hero10::InitHeroMessage(int level) {
 }
 
 void Hero10::LuanchSkill() {
+    WearSideEmblem();
     if (!BeginCast()) return;
     HoldStill(kCryWindUpSeconds);
     WindUp(kCryWindUpSeconds, [this] {
@@ -274,6 +277,15 @@ void Hero10::SkillEnd() {
     Hero::SkillEnd();
     effects.Stop();
     AttackChange(0);
+}
+
+// Before the cast effect plays, since it shows the emblem from the first moment.
+void Hero10::WearSideEmblem() {
+    const Picture& own = roleTeam == TeamEnum::Enemy ? enemyEmblem : playerEmblem;
+    for (ParticleSystem* system : GetNode().AllInChildren<ParticleSystem>()) {
+        Picture& picture = system->material.texture;
+        if (picture == playerEmblem || picture == enemyEmblem) picture = own;
+    }
 }
 
 void Hero10::AttackChange(int isUp) const {

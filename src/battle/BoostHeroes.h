@@ -109,6 +109,9 @@ class Hero10 : public Hero {
 public:
     // 0.6 is 60 % more.
     float attackUpRate = 0;
+    // The order's emblem over the cry, in the colours of either side: each cast shows that of the hero's own.
+    Picture playerEmblem;
+    Picture enemyEmblem;
 
     void Describe(Fields& fields) override;
     std::vector<float> GetHeroSkillValue(int level) const override;
@@ -119,6 +122,8 @@ public:
     void AttackChange(int isUp) const;
 
 private:
+    void WearSideEmblem();
+
     BoostEffects effects;
 };
 

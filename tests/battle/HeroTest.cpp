@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/BattleTest.h"
 #include "battle/BoostHeroes.h"
 #include "battle/SoldierAI.h"
@@ -269,6 +271,32 @@ TEST_P(HeroTest, SpringRainAndWarCryReachTheWholeSide) {
     EXPECT_EQ(enemy.attack, enemy.attackBase);
     At(10.6f);
     EXPECT_EQ(comrade.attack, 33);
+}
+
+// The order's emblem over a war cry is in the colours of the side that gives it, from the cast to the end, even with
+// the same hero on the other side.
+TEST_P(HeroTest, AWarCryShowsTheEmblemOfItsOwnSide) {
+    auto& theirs = static_cast<Hero10&>(Fighter(RoleType::Hero10, Other(), {0, 0, 40}));
+    theirs.energyGain = {};
+    auto& hero = static_cast<Hero10&>(General(RoleType::Hero10));
+    ASSERT_NE(hero.playerEmblem, hero.enemyEmblem);
+    const Picture& own = Own() == kPlayer ? hero.playerEmblem : hero.enemyEmblem;
+    const auto emblemsShown = [&](Hero10& caster) {
+        std::vector<Picture> shown;
+        for (const ParticleSystem* system : caster.GetNode().AllInChildren<ParticleSystem>()) {
+            const Picture& picture = system->material.texture;
+            if (picture == hero.playerEmblem || picture == hero.enemyEmblem) shown.push_back(picture);
+        }
+        return shown;
+    };
+    Launch(hero);
+    for (const float moment : {0.3f, 2.0f}) {
+        SCOPED_TRACE(moment);
+        At(moment);
+        const std::vector<Picture> shown = emblemsShown(hero);
+        EXPECT_GE(shown.size(), 3u);
+        EXPECT_THAT(shown, testing::Each(own));
+    }
 }
 
 TEST_P(HeroTest, TheClayGuardsServeTheirMakersSideAndFallWithHim) {

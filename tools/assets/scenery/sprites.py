@@ -276,15 +276,25 @@ def bubble():
     )
 
 
-def command():
-    """The character for "order", as on a marshal's tally."""
+def _command(side):
+    """The character for "order", as on a marshal's tally, in gold on a disc of the side that gives it."""
     image = Image.new("L", (_SIZE, _SIZE))
     font = ImageFont.truetype(BRUSH_FONT, 310)
     ImageDraw.Draw(image).text((_SIZE / 2, _SIZE / 2 - 8), "令", fill=255, font=font, anchor="mm", stroke_width=7)
     gold = np.maximum(np.asarray(image) / 255, _band(0.8, 0.08))[..., None]
     halo = _edge(R - 0.8)[..., None]
-    colour = np.maximum(gold, halo) * np.array((0.3, 0.72, 0.3)) + (0.7, 0.14, 0.1)
+    disc = np.array(side)
+    colour = np.maximum(gold, halo) * (np.array((1.0, 0.86, 0.4)) - disc) + disc
     return _haloed(_edge(0.84 - R), 14), colour
+
+
+# The two sides' colours, azure and vermilion, a shade deeper so that the gold stands out.
+def command_player():
+    return _command((0.15, 0.42, 0.74))
+
+
+def command_enemy():
+    return _command((0.74, 0.2, 0.14))
 
 
 # Painters by the size they are saved at. Each returns its opacity, or (opacity, grey or colour).
@@ -292,7 +302,7 @@ SPRITES = {
     32: [dot, streak, petal, snowflake],
     64: [glow, spark, star, puff, mist, flame, beam, cross, chevron, bubble],
     128: [burst, swallow, claws, gust, rays],
-    256: [ring, shockwave, swirl, trigrams, lotus, tiger, bolt, fissures, embers, command],
+    256: [ring, shockwave, swirl, trigrams, lotus, tiger, bolt, fissures, embers, command_player, command_enemy],
 }
 
 
