@@ -17,7 +17,8 @@ class HeroMessageLink;
 // and the hints that are done are saved, so the tutorial goes on after a restart.
 //
 // Steps and hints share one overlay. Whichever has it keeps it until it is done, a step goes before a hint, and
-// neither begins while a window is open.
+// neither begins while a window is open. One hand is out at a time, and only where a tap or a drag would do what it
+// shows.
 class TutorialControl : public SingletonAllScene<TutorialControl> {
 public:
     enum class TutorialFlow {
