@@ -158,7 +158,7 @@ private:
     std::int64_t gameEndRewardGem = 0;
     std::int64_t gameEndRewardChip = 0;
     bool gameEndUnpaid = false;
-    // Where the hint of a lost level stands under a reward; without one it takes the reward's place.
+    // Where the hint of a lost level stands under a reward; without one it moves up to "Lose/TipsAlone".
     Vec3 gameEndLoseTipsHome{0};
 
     Ref<Node> gameTipsWindow;

@@ -80,11 +80,9 @@ void UIManager::GameEndWindowDisplay(bool isShow, bool isWin, std::int64_t rewar
         rows[i]->SetLocalPosition({0, CenteredOffset(i, rows.size(), -kRewardRowGap), 0});
     }
     // A level lost before anything was won has nothing to show under "Reward".
-    Node& rewardBox = window.Get("Reward");
-    rewardBox.SetActive(!rows.empty());
-    window.Get("tips").SetActive(!rows.empty());
-    const Vec3 rewardPlace{gameEndLoseTipsHome.x, rewardBox.LocalPosition().y, gameEndLoseTipsHome.z};
-    window.Get("Lose/Tips").SetLocalPosition(rows.empty() ? rewardPlace : gameEndLoseTipsHome);
+    for (const char* part : {"Reward", "tips"}) window.Get(part).SetActive(!rows.empty());
+    const Vec3 alone = window.Get("Lose/TipsAlone").LocalPosition();
+    window.Get("Lose/Tips").SetLocalPosition(rows.empty() ? alone : gameEndLoseTipsHome);
 }
 
 bool UIManager::CollectWin(int multiple) {

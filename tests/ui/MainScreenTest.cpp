@@ -219,12 +219,13 @@ TEST_F(ResultWindowTest, ARewardThatComesAfterTheOtherButtonSkipsNoLevel) {
     EXPECT_THAT(Analytics(), Contains(Click("战斗结算_成功_普通领取")).Times(12));
 }
 
-// Nothing won leaves no empty box under "Reward"; the hint takes its place, and the next result with coins has both
-// back where they were.
+// Nothing won leaves no empty box under "Reward"; the hint moves up into the space, and the next result with coins has
+// both back where they were.
 TEST_F(ResultWindowTest, ADefeatWithNothingWonShowsNoRewardBox) {
     const std::string window = "UI Root/GameEndWindow";
     const Vec3 hintHome = Scene::Get(window + "/Lose/Tips").LocalPosition();
-    const Vec3 boxPlace = Scene::Get(window + "/Reward").LocalPosition();
+    const Vec3 alone = Scene::Get(window + "/Lose/TipsAlone").LocalPosition();
+    ASSERT_NE(alone.y, hintHome.y);
     const struct {
         std::int64_t coins;
         bool boxShown;
@@ -236,7 +237,7 @@ TEST_F(ResultWindowTest, ADefeatWithNothingWonShowsNoRewardBox) {
         EXPECT_EQ(Scene::Get(window + "/Reward").IsActiveInTree(), result.boxShown);
         EXPECT_EQ(Scene::Get(window + "/tips").IsActiveInTree(), result.boxShown);
         EXPECT_TRUE(Shows(Localized("Game", "LoseKeepBuilding")));
-        EXPECT_EQ(Scene::Get(window + "/Lose/Tips").LocalPosition().y, result.boxShown ? hintHome.y : boxPlace.y);
+        EXPECT_EQ(Scene::Get(window + "/Lose/Tips").LocalPosition().y, result.boxShown ? hintHome.y : alone.y);
     }
 }
 
