@@ -91,6 +91,8 @@ TEST_F(RenderTest, ADamagedFileIsAnErrorThatNamesIt) {
     }
 }
 
+// On a phone's screen of any size alike: the same soldier at the same distance, as large a share of the screen, is
+// drawn the same way on the larger screen.
 TEST_F(RenderTest, ASoldierIsDrawnCoarseOnlyWhileItIsSmallOnScreen) {
     Screen::SetWindowSize({540, 960});
     const Camera& camera = Build(R"({"Camera": {}})").Get<Camera>();
@@ -114,9 +116,14 @@ TEST_F(RenderTest, ASoldierIsDrawnCoarseOnlyWhileItIsSmallOnScreen) {
         float scale;
         bool far;
     } cases[] = {{limit * 0.9f, 1, false}, {limit * 1.1f, 1, true}, {limit * 1.8f, 2, false}, {limit * 50, 1, true}};
-    for (const auto& [distance, scale, far] : cases) {
-        const Mat4 placement = ComposeMatrix({0, 0, distance}, kNoRotation, Vec3{scale});
-        EXPECT_EQ(&list.PartsFor(soldier, placement), far ? &soldier.farParts : &soldier.parts) << distance;
+    for (const Int2 screen : {Int2{540, 960}, Int2{720, 1280}, Int2{1080, 1920}}) {
+        Screen::SetWindowSize(screen);
+        list.Reset(View::Through(camera));
+        for (const auto& [distance, scale, far] : cases) {
+            const Mat4 placement = ComposeMatrix({0, 0, distance}, kNoRotation, Vec3{scale});
+            EXPECT_EQ(&list.PartsFor(soldier, placement), far ? &soldier.farParts : &soldier.parts)
+                << distance << " on " << screen.x << "x" << screen.y;
+        }
     }
 
     const Model& arrow = LoadModel(ModelFile("props/Arrow"));
@@ -126,8 +133,8 @@ TEST_F(RenderTest, ASoldierIsDrawnCoarseOnlyWhileItIsSmallOnScreen) {
 // A window with bars at its sides, and a camera that looks along +z from 10 units away.
 class DrawTest : public EngineTest {
 protected:
-    DrawTest() {
-        Screen::SetWindowSize(kWindowSize);
+    explicit DrawTest(Int2 windowSize = kWindowSize) : window{Window::Kind::Offscreen, "test", windowSize, false} {
+        Screen::SetWindowSize(windowSize);
         Build(R"({"position": [0, 0, -10], "Camera": {}})");
     }
 
@@ -145,7 +152,7 @@ protected:
     }
 
     static constexpr Int2 kWindowSize{400, 320};
-    Window window{Window::Kind::Offscreen, "test", kWindowSize, false};
+    Window window;
     Renderer renderer;
     Canvas canvas;
     Image shot;
@@ -276,6 +283,8 @@ int Differing(const Image& one, const Image& other) {
 
 class ImpostorTest : public DrawTest {
 protected:
+    using DrawTest::DrawTest;
+
     // Drawn as the frame stands, with far figures as triangles.
     Image AsTriangles() {
         renderer.UseImpostors(false);
@@ -334,6 +343,35 @@ TEST_F(ImpostorTest, PicturesKeepTheDepthOfEachPixelAndLeaveOutWhatHasSunk) {
     const Image triangles = AsTriangles();
     DrawFromPictures();
     EXPECT_LT(Differing(shot, triangles), 20);
+}
+
+// A phone's screen of 1080x1920, where far soldiers are twice as many pixels tall as on one of 540x960, and so are
+// their pictures.
+class LargeScreenImpostorTest : public ImpostorTest {
+protected:
+    LargeScreenImpostorTest() : ImpostorTest({1080, 1920}) {}
+};
+
+// Soldiers about 90 pixels tall, which would be near and too tall for their squares on a screen half the size: they
+// are far here all the same, and drawn from pictures that hold them whole.
+TEST_F(LargeScreenImpostorTest, FarFiguresOfALargerScreenHaveLargerPictures) {
+    const Model& soldier = LoadModel(ModelFile("units/Sword"));
+    DrawList list;
+    list.Reset(View::Through(*Camera::Main()));
+    const float unitsPerPixel = 1 / list.GetView().pixelsPerUnit;
+    const float distance = (soldier.bounds.max.y - soldier.bounds.min.y) / (90 * unitsPerPixel);
+    for (int i = 0; i < 12; ++i) {
+        // Above the ground, as the sheet leaves out what has sunk below it.
+        const Vec2 pixels{static_cast<float>(i % 4) * 200 - 300, static_cast<float>(i / 4) * 250 + 50};
+        Build(R"({"ModelRenderer": {"model": "units/Sword"}, "Animator": {}})")
+            .SetPosition({pixels * unitsPerPixel * distance, distance - 10});
+    }
+    RunFrames(20);
+    const Image triangles = AsTriangles();
+    const int trianglesDrawn = renderer.Triangles();
+    DrawFromPictures();
+    EXPECT_LT(renderer.Triangles(), trianglesDrawn / 4);
+    EXPECT_EQ(Differing(shot, triangles), 0);
 }
 
 TEST_F(DrawTest, EachFigureInViewCountsItsTriangles) {

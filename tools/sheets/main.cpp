@@ -12,13 +12,15 @@
 //                                 tools/sheets/compare.py BEFORE/fields AFTER/fields OUT
 //
 // With --drawn every frame is drawn, as in the game, so that far figures are shown from pictures of themselves; add
-// --triangles to draw them as triangles instead, for comparing the two.
+// --triangles to draw them as triangles instead, for comparing the two. --size 1080x1920 takes the shots on a screen of
+// that size, 540x960 unless given.
 
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -110,6 +112,7 @@ void WriteSave(const fs::path& folder, const std::vector<MatrixDate>& board,
 // Drawing every frame, as a window would, measures what the effects cost; it takes several times as long.
 bool drawEveryFrame = false;
 bool asTriangles = false;
+std::optional<engine::Int2> screenSize;
 
 Options OptionsFor(const fs::path& folder) {
     Options options;
@@ -117,6 +120,7 @@ Options OptionsFor(const fs::path& folder) {
     options.chinese = false;
     options.seed = 1;
     options.render = drawEveryFrame;
+    options.size = screenSize;
     return options;
 }
 
@@ -453,8 +457,23 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"skills", "board", "plates", "fields", "all"}));
     app.add_flag("--drawn", drawEveryFrame, "draw every frame, and say what the frames after each cast cost");
     app.add_flag("--triangles", asTriangles, "draw far figures as triangles, not from pictures of themselves");
+    std::string size;
+    app.add_option("--size", size, "the screen's size in pixels, such as 1080x1920")
+        ->check([](const std::string& text) {
+            int width = 0;
+            int height = 0;
+            char end = 0;
+            return std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) == 2 && width >= 64 && height >= 64
+                       ? std::string{}
+                       : std::string{"expected a size like 540x960"};
+        });
     app.add_option("heroes", numbers, "which heroes' skills, 1 to 10; all unless given")->check(CLI::Range(1, kHeroes));
     CLI11_PARSE(app, argc, argv);
+    if (!size.empty()) {
+        engine::Int2 parsed{0};
+        std::sscanf(size.c_str(), "%dx%d", &parsed.x, &parsed.y);
+        screenSize = parsed;
+    }
     if (numbers.empty()) {
         for (int number = 1; number <= kHeroes; ++number) numbers.push_back(number);
     }

@@ -43,7 +43,8 @@ View View::Through(const Camera& camera) {
             .up = rotation * kUp,
             .forward = rotation * kForward,
             .perspective = true,
-            .pixelsPerUnit = static_cast<float>(Screen::Height()) / 2 / camera.HalfExtent().y};
+            .pixelsPerUnit = static_cast<float>(Screen::Height()) / 2 / camera.HalfExtent().y,
+            .screenScale = DrawList::ScreenScale(Screen::Height())};
 }
 
 Mat4 View::Facing(const Mat4& placement) const {
@@ -71,7 +72,7 @@ void DrawList::Reset(const View& newView, const Impostors* placer) {
         for (Batch& batch : *list) batch.instances.clear();
     }
     farFigures.clear();
-    impostorVertices.clear();
+    for (std::vector<FlatVertex>& sheet : impostorVertices) sheet.clear();
     joints.clear();
     runs.clear();
     vertices.clear();
@@ -92,7 +93,8 @@ bool DrawList::Sees(const Bounds& box, const Mat4& placement) const {
 const std::vector<ModelPart>& DrawList::PartsFor(const Model& model, const Mat4& placement) const {
     if (model.farParts.empty()) return model.parts;
     const float height = (model.bounds.max.y - model.bounds.min.y) * LargestScale(placement);
-    return height * view.PixelsPerUnitAt(Vec3{placement[3]}) < kFarFigurePixels ? model.farParts : model.parts;
+    const float most = kFarFigurePixels * view.screenScale;
+    return height * view.PixelsPerUnitAt(Vec3{placement[3]}) < most ? model.farParts : model.parts;
 }
 
 DrawList::Batch& DrawList::BatchFor(std::vector<Batch>& list, const Model& model, const ModelPart& part,
@@ -160,7 +162,7 @@ void DrawList::AddToSheet(const FarFigure& figure, Vec2 crop) {
     }
 }
 
-void DrawList::AddImpostor(const PixelBox& onScreen, Int2 inSheet, float deeper, Int2 screen) {
+void DrawList::AddImpostor(const PixelBox& onScreen, int sheet, Int2 inSheet, float deeper, Int2 screen) {
     const Vec2 low = Vec2{onScreen.corner} * 2.0f / Vec2{screen} - 1.0f;
     const Vec2 high = Vec2{onScreen.corner + onScreen.size} * 2.0f / Vec2{screen} - 1.0f;
     const Vec2 from{inSheet};
@@ -169,7 +171,8 @@ void DrawList::AddImpostor(const PixelBox& onScreen, Int2 inSheet, float deeper,
                                   {{high.x, low.y, deeper}, {to.x, from.y}, Pixel::Of(kWhite)},
                                   {{high.x, high.y, deeper}, to, Pixel::Of(kWhite)},
                                   {{low.x, high.y, deeper}, {from.x, to.y}, Pixel::Of(kWhite)}};
-    for (const int corner : {0, 1, 2, 0, 2, 3}) impostorVertices.push_back(corners[corner]);
+    if (std::cmp_greater_equal(sheet, impostorVertices.size())) impostorVertices.resize(sheet + 1);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) impostorVertices[sheet].push_back(corners[corner]);
 }
 
 DrawList::PixelBox DrawList::ScreenBox(const FarFigure& figure, Int2 screen) const {

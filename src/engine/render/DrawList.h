@@ -22,6 +22,10 @@ struct View {
     Vec3 forward{0, 0, 1};
     bool perspective = false;
     float pixelsPerUnit = 1;  // with perspective, at distance 1
+    // How much taller the screen is than a phone's of 960 pixels, and 1 on a smaller one: a size in pixels chosen for
+    // that screen, such as DrawList::kFarFigurePixels, is this much larger here, so that a figure is drawn alike on a
+    // phone of any size. See ScreenScale.
+    float screenScale = 1;
 
     static View Through(const Camera& camera);
 
@@ -66,8 +70,13 @@ class DrawList {
 public:
     static constexpr int kShadowOrder = -1;
     // A figure whose box at rest is shorter than this on screen is drawn with its coarse mesh, if it has one. The
-    // board's soldiers and a battle seen whole are below it, a close look at a hero is not.
+    // board's soldiers and a battle seen whole are below it, a close look at a hero is not. In pixels of a screen 960
+    // pixels tall, and in proportion on others (View::screenScale).
     static constexpr float kFarFigurePixels = 64;
+    static constexpr int kReferenceScreenHeight = 960;
+
+    // View::screenScale for a picture `height` pixels tall.
+    static float ScreenScale(int height) { return std::max(static_cast<float>(height) / kReferenceScreenHeight, 1.0f); }
 
     struct Instance {
         PackedMatrix placement;
@@ -124,11 +133,12 @@ public:
     // Whether the owner's figure will be drawn from its picture as it stands, and needs no joints.
     bool ShowsPicture(const Model& model, const Mat4& placement, const Material& material, const Color& color,
                       std::uint64_t owner) const;
-    // Where a far figure has been left to wait: drawn as its triangles after all, into the impostor sheet (moved by
-    // `crop`), or as a picture from the sheet, `deeper` in the depth buffer than when it was painted.
+    // Where a far figure has been left to wait: drawn as its triangles after all, into the impostor sheet being
+    // painted (moved by `crop`), or as a picture from impostor sheet `sheet`, `deeper` in the depth buffer than when
+    // it was painted.
     void AddAsTriangles(const FarFigure& figure);
     void AddToSheet(const FarFigure& figure, Vec2 crop);
-    void AddImpostor(const PixelBox& onScreen, Int2 inSheet, float deeper, Int2 screen);
+    void AddImpostor(const PixelBox& onScreen, int sheet, Int2 inSheet, float deeper, Int2 screen);
     // The pixels that the figure's joints cover in a picture of size `screen`, with one to spare all round; empty
     // when some of it is behind the viewer.
     PixelBox ScreenBox(const FarFigure& figure, Int2 screen) const;
@@ -152,8 +162,9 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
     const std::vector<Batch>& SheetBatches() const { return sheetBatches; }
     const std::vector<FarFigure>& FarFigures() const { return farFigures; }
-    // Two triangles an impostor: positions in clip space with z for `deeper`, uv in the sheet's pixels.
-    const std::vector<FlatVertex>& ImpostorVertices() const { return impostorVertices; }
+    // For each impostor sheet, two triangles an impostor: positions in clip space with z for `deeper`, uv in the
+    // sheet's pixels.
+    const std::vector<std::vector<FlatVertex>>& ImpostorVertices() const { return impostorVertices; }
     const std::vector<PackedMatrix>& Joints() const { return joints; }
     const std::vector<Run>& Runs() const { return runs; }
     const std::vector<FlatVertex>& Vertices() const { return vertices; }
@@ -172,7 +183,7 @@ private:
     std::vector<Batch> batches;
     std::vector<Batch> sheetBatches;
     std::vector<FarFigure> farFigures;
-    std::vector<FlatVertex> impostorVertices;
+    std::vector<std::vector<FlatVertex>> impostorVertices;
     std::vector<PackedMatrix> joints;
     std::vector<Run> runs;
     std::vector<FlatVertex> vertices;

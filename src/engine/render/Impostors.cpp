@@ -11,8 +11,8 @@ constexpr float kMostStretch = 1;
 
 }  // namespace
 
-DrawList::PixelBox Impostors::BandInPaint() const {
-    return {{0, band * kRowsPerBand * kSlot.y}, {kSheetSize.x, kRowsPerBand * kSlot.y}};
+Int2 Impostors::SlotFor(Int2 screen) {
+    return Int2{CeilToInt(DrawList::kFarFigurePixels * DrawList::ScreenScale(screen.y))};
 }
 
 void Impostors::Forget() {
@@ -99,7 +99,8 @@ void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& s
         const Vec2 moved = stance.feet - seat.feet;
         const Int2 by{RoundToInt(moved.x), RoundToInt(moved.y)};
         // Depths in the buffer run from 0 to 1 where clip space runs from -1 to 1.
-        list.AddImpostor({seat.box.corner + by, seat.box.size}, inSheet, (stance.depth - seat.depth) / 2, screen);
+        list.AddImpostor({seat.box.corner + by, seat.box.size}, BandOf(seat.slot), inSheet,
+                         (stance.depth - seat.depth) / 2, screen);
     } else if (hasJoints) {
         seat.painted = false;
         list.AddAsTriangles(figure);
@@ -107,15 +108,15 @@ void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& s
 
     if (BandOf(seat.slot) != band || !hasJoints) return;
     const DrawList::PixelBox box = list.ScreenBox(figure, screen);
-    seat.painted = box.size.x > 0 && glm::all(glm::lessThanEqual(box.size, kSlot));
+    seat.painted = box.size.x > 0 && glm::all(glm::lessThanEqual(box.size, SlotFor(screen)));
     if (!seat.painted) return;
     seat.box = box;
     seat.feet = stance.feet;
     seat.rise = stance.rise;
     seat.depth = stance.depth;
     // From the screen's pixels to the sheet's, one for one, in clip space.
-    const Vec2 scale = Vec2{screen} / Vec2{kSheetSize};
-    list.AddToSheet(figure, scale - 1.0f + Vec2{inSheet - box.corner} * 2.0f / Vec2{kSheetSize});
+    const Vec2 sheet{SheetFor(screen)};
+    list.AddToSheet(figure, Vec2{screen} / sheet - 1.0f + Vec2{inSheet - box.corner} * 2.0f / sheet);
 }
 
 }  // namespace engine

@@ -9,21 +9,25 @@
 
 namespace engine {
 
-// Far figures drawn as pictures of themselves. Each figure has a square of a shared sheet, painted afresh every
-// kBands-th frame together with a band of others, with the camera, light and fog of the screen and at the same pixels,
-// so that the picture, and the depth of each of its pixels, is what its triangles give. In the frames between, the
-// picture moves with the figure. A figure a few dozen pixels tall then moves its limbs ten times a second, and its
+// Far figures drawn as pictures of themselves. Each figure has a square of one of kBands sheets, painted afresh every
+// kBands-th frame together with the others of its sheet, with the camera, light and fog of the screen and at the same
+// pixels, so that the picture, and the depth of each of its pixels, is what its triangles give. In the frames between,
+// the picture moves with the figure. A figure a few dozen pixels tall then moves its limbs ten times a second, and its
 // triangles are worked out a sixth as often, which a software rasteriser feels most.
 class Impostors {
 public:
     static constexpr int kBands = 6;
-    // A far figure's box is below DrawList::kFarFigurePixels tall; one that does not fit is drawn as triangles.
-    static constexpr Int2 kSlot{64, 64};
     static constexpr int kSlotsPerRow = 32;
     static constexpr int kRowsPerBand = 3;
     static constexpr int kSlotsPerBand = kSlotsPerRow * kRowsPerBand;
     static constexpr int kRows = kRowsPerBand * kBands;
-    static constexpr Int2 kSheetSize = Int2{kSlotsPerRow, kRows} * kSlot;
+
+    // A far figure's box is below DrawList::kFarFigurePixels tall, which grows with the screen, and so does its
+    // square in a sheet; one that does not fit is drawn as triangles.
+    static Int2 SlotFor(Int2 screen);
+    static Int2 SheetFor(Int2 screen) { return Int2{kSlotsPerRow, kRowsPerBand} * SlotFor(screen); }
+    // Of each sheet, for the screen last planned.
+    Int2 SheetSize() const { return SheetFor(lastScreen); }
 
     // Places each far figure of the list, drawn in frame `frame` on a picture of size `screen`: as a picture from the
     // sheet or as its triangles, and into the sheet when its band is due. A frame that does not follow the last one
@@ -37,9 +41,10 @@ public:
     bool ShowsPicture(std::uint64_t owner, const Model& model, const PackedMatrix& placement,
                       const DrawList& list) const;
 
-    // The band that this frame paints, in the sheet's pixels from its bottom left: to be cleared, then painted with
-    // the list's sheet batches once the frame has been drawn, so that no one waits for it.
-    DrawList::PixelBox BandInPaint() const;
+    // The sheet that this frame paints: to be cleared whole, then painted with the list's sheet batches once the
+    // frame has been drawn, so that no one waits for it. A sheet of its own for each band is cleared whole, which a
+    // software rasteriser does for less than a part of a larger picture.
+    int SheetInPaint() const { return band; }
 
 private:
     struct Seat {
@@ -61,7 +66,10 @@ private:
 
     static Stance StanceOf(const Model& model, const PackedMatrix& placement, const DrawList& list, Int2 screen);
     static bool StillFits(const Seat& seat, const Stance& stance);
-    static Int2 SlotCorner(int slot) { return Int2{slot % kSlotsPerRow, slot / kSlotsPerRow} * kSlot; }
+    // In its band's sheet.
+    Int2 SlotCorner(int slot) const {
+        return Int2{slot % kSlotsPerRow, slot / kSlotsPerRow % kRowsPerBand} * SlotFor(lastScreen);
+    }
     static int BandOf(int slot) { return slot / kSlotsPerBand; }
     // Whether a frame on a picture of that size follows the last one planned, so that the pictures still hold.
     bool Follows(Int2 screen, std::uint64_t frame) const;

@@ -86,7 +86,7 @@ Painter::Painter() {
 }
 
 void Painter::Paint(const DrawList& list, const Illumination& illumination, const Mat4& viewProjection,
-                    const Target* sheet) {
+                    std::span<const Target> sheets) {
     if (std::exchange(jointsOf, &list) != &list) LoadJoints(list.Joints());
     LoadFlat(list.Vertices(), list.Indices());
 
@@ -94,7 +94,7 @@ void Painter::Paint(const DrawList& list, const Illumination& illumination, cons
     const std::vector<DrawList::Run>& runs = list.Runs();
     const auto raised = std::ranges::find_if(runs, [](const auto& run) { return run.onTop || run.order >= 0; });
     glDepthMask(GL_TRUE);
-    if (sheet) PaintImpostors(list, *sheet);
+    if (!sheets.empty()) PaintImpostors(list, sheets);
     PaintModels(list.Batches(), false, illumination, viewProjection);
     glDepthMask(GL_FALSE);
     PaintRuns({runs.begin(), raised}, viewProjection);
@@ -120,27 +120,36 @@ void Painter::BindImpostorSheet(const Target& sheet) {
     glBindVertexArray(impostorLayout);
 }
 
-void Painter::PrepareToRead(const Target& sheet) {
+void Painter::PrepareToRead(const DrawList& list, std::span<const Target> sheets) {
     // A triangle with no area: it reads the sheet and draws nothing.
     constexpr std::array<FlatVertex, 3> kNothing{};
-    BindImpostorSheet(sheet);
-    Fill(GL_ARRAY_BUFFER, impostorVertices, kNothing, GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    const auto& vertices = list.ImpostorVertices();
+    for (std::size_t sheet = 0; sheet < vertices.size() && sheet < sheets.size(); ++sheet) {
+        if (vertices[sheet].empty()) continue;
+        BindImpostorSheet(sheets[sheet]);
+        Fill(GL_ARRAY_BUFFER, impostorVertices, kNothing, GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
 }
 
-void Painter::PaintImpostors(const DrawList& list, const Target& sheet) {
-    const std::vector<FlatVertex>& vertices = list.ImpostorVertices();
-    if (vertices.empty()) return;
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    BindImpostorSheet(sheet);
-    Fill(GL_ARRAY_BUFFER, impostorVertices, vertices, GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+void Painter::PaintImpostors(const DrawList& list, std::span<const Target> sheets) {
+    const auto& vertices = list.ImpostorVertices();
+    bool drawn = false;
+    for (std::size_t sheet = 0; sheet < vertices.size() && sheet < sheets.size(); ++sheet) {
+        if (vertices[sheet].empty()) continue;
+        if (!std::exchange(drawn, true)) {
+            glEnable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);
+            glDisable(GL_BLEND);
+        }
+        BindImpostorSheet(sheets[sheet]);
+        Fill(GL_ARRAY_BUFFER, impostorVertices, vertices[sheet], GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices[sheet].size()));
+        ++counts.drawCalls;
+        counts.triangles += static_cast<int>(vertices[sheet].size() / 3);
+    }
     // The pictures are many pixels and few vertices: they are filled while the rest is worked out.
-    glFlush();
-    ++counts.drawCalls;
-    counts.triangles += static_cast<int>(vertices.size() / 3);
+    if (drawn) glFlush();
 }
 
 void Painter::LoadJoints(const std::vector<PackedMatrix>& joints) {

@@ -20,9 +20,9 @@ public:
 
     Painter();
 
-    // Needs a cleared depth buffer, and a sorted list. Impostors are read from `sheet`.
+    // Needs a cleared depth buffer, and a sorted list. Impostors are read from `sheets`, one for each of the list's.
     void Paint(const DrawList& list, const Illumination& illumination, const Mat4& viewProjection,
-               const Target* sheet = nullptr);
+               std::span<const Target> sheets = {});
     // The list's figures for the impostor sheet, into the bound sheet. `cropScale` maps the screen's clip space to
     // the sheet's, pixel for pixel.
     void PaintSheet(const DrawList& list, const Illumination& illumination, const Mat4& viewProjection, Vec2 cropScale);
@@ -33,9 +33,10 @@ public:
     void PaintFlat(const std::shared_ptr<const Image>& image, std::size_t firstIndex, std::size_t indexCount);
     void PaintFlat(const Target& source, std::size_t firstIndex, std::size_t indexCount);
 
-    // Lets the impostor sheet, painted in an earlier frame, be read in this one. A software rasteriser finishes
-    // whatever is pending before a picture it has drawn is first read, which costs nothing before the frame has begun.
-    void PrepareToRead(const Target& sheet);
+    // Lets the impostor sheets that the list reads, painted in earlier frames, be read in this one. A software
+    // rasteriser finishes whatever is pending before a picture it has drawn is first read, which costs nothing before
+    // the frame has begun.
+    void PrepareToRead(const DrawList& list, std::span<const Target> sheets);
 
     // Fills the viewport with the finished form of a picture of the world.
     void Finish(const Target& world, const PostProfile& profile);
@@ -47,7 +48,7 @@ private:
     void LoadJoints(const std::vector<PackedMatrix>& joints);
     void PaintModels(const std::vector<DrawList::Batch>& batches, bool transparent, const Illumination& illumination,
                      const Mat4& viewProjection, Vec2 cropScale = Vec2{1}, bool aboveGround = false);
-    void PaintImpostors(const DrawList& list, const Target& sheet);
+    void PaintImpostors(const DrawList& list, std::span<const Target> sheets);
     void BindImpostorSheet(const Target& sheet);
     Program& ModelProgram(bool figure, bool lit, bool lamps, bool textured, bool aboveGround);
     void PaintRuns(std::span<const DrawList::Run> runs, const Mat4& viewProjection);

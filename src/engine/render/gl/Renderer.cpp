@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <deque>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Diagnostics.h"
@@ -52,6 +54,12 @@ struct Inset {
     PixelBox onScreen;
     PixelBox onSheet;
 };
+
+// Targets whose depth can be read.
+template <std::size_t... Each>
+std::array<gl::Target, sizeof...(Each)> MakeSheets(std::index_sequence<Each...>) {
+    return {gl::Target{(static_cast<void>(Each), true)}...};
+}
 
 Rect ToClipSpace(const Rect& area, const Canvas& canvas) {
     return {area.min * 2.0f / canvas.Size(), area.max * 2.0f / canvas.Size()};
@@ -108,7 +116,8 @@ private:
             if (const auto* models = std::get_if<Canvas::Models>(&step.content)) {
                 const float pixelsPerUnit = static_cast<float>(Screen::Width()) / canvas.Size().x;
                 inset.list.Reset({.viewProjection = InterfaceProjection(canvas) * models->toInterface,
-                                  .pixelsPerUnit = pixelsPerUnit * LargestScale(models->toInterface)});
+                                  .pixelsPerUnit = pixelsPerUnit * LargestScale(models->toInterface),
+                                  .screenScale = DrawList::ScreenScale(Screen::Height())});
                 for (const Drawable* drawable : models->drawables) Guarded([&] { drawable->Collect(inset.list); });
                 inset.illumination = Illumination::OfInterface();
                 inset.alpha = models->alpha;
@@ -181,25 +190,22 @@ private:
         const Sky& sky = Atmosphere::Current().sky;
         worldTarget.Bind(Screen::Size());
         glViewport(0, 0, Screen::Width(), Screen::Height());
-        if (!world.ImpostorVertices().empty()) painter.PrepareToRead(impostorSheet);
+        painter.PrepareToRead(world, impostorSheets);
         Clear(sky.horizon, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawSky(sky, camera);
-        painter.Paint(world, worldIllumination, world.GetView().viewProjection, &impostorSheet);
+        painter.Paint(world, worldIllumination, world.GetView().viewProjection, impostorSheets);
     }
 
-    // This frame's band of the sheet, cleared and painted once the frame has been drawn: it is read from the next
-    // frame on, and reading it sooner would have to wait for it.
+    // This frame's impostor sheet, cleared and painted once the frame has been drawn: it is read from the next frame
+    // on, and reading it sooner would have to wait for it.
     void DrawImpostorSheet() {
         if (world.SheetBatches().empty()) return;
-        impostorSheet.Bind(Impostors::kSheetSize);
-        glViewport(0, 0, Impostors::kSheetSize.x, Impostors::kSheetSize.y);
-        const DrawList::PixelBox band = impostors.BandInPaint();
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(band.corner.x, band.corner.y, band.size.x, band.size.y);
+        const Int2 sheetSize = impostors.SheetSize();
+        impostorSheets[impostors.SheetInPaint()].Bind(sheetSize);
+        glViewport(0, 0, sheetSize.x, sheetSize.y);
         Clear({0, 0, 0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         painter.PaintSheet(world, worldIllumination, world.GetView().viewProjection,
-                           Vec2{Screen::Size()} / Vec2{Impostors::kSheetSize});
-        glDisable(GL_SCISSOR_TEST);
+                           Vec2{Screen::Size()} / Vec2{sheetSize});
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
@@ -272,7 +278,7 @@ private:
     gl::Painter painter;
     gl::Target worldTarget;
     gl::Target insetSheet;
-    gl::Target impostorSheet{true};
+    std::array<gl::Target, Impostors::kBands> impostorSheets{MakeSheets(std::make_index_sequence<Impostors::kBands>())};
     Impostors impostors;
     Illumination worldIllumination;
 
