@@ -87,7 +87,7 @@ void CardUI::OnCreate() {
     SetText(*confirmButton, "Label", Localized("UI", "Confirm"));
     SetText(*rerollButton, "Label", Localized("UI", "Card_Reroll"));
     SetText(*unlockWindow, "Confirm_Button/Label", Localized("UI", "Confirm"));
-    SetText(*unlockWindow, "Reward/label", Localized("UIMain", "Gain") + ":");
+    SetText(*unlockWindow, "Reward/label", Localized("Game", "Caption", Localized("UIMain", "Gain")));
 
     BindButton(*rerollButton, "", this, "抽卡_重抽", [] { UIManager::Instance()->ReRollRole(); });
     BindButton(*confirmButton, "", this, "抽卡_确认", [] { UIManager::Instance()->EnterRole(); });

@@ -6,6 +6,7 @@
 #include "data/LanguageConfig.h"
 #include "engine/core/Strings.h"
 #include "engine/widgets/TweenComponents.h"
+#include "ui/UIManager.h"
 #include "ui/WindowTools.h"
 
 namespace tarvek {
@@ -94,7 +95,11 @@ void DailyUI::ShowCard(int index) {
     SetText(card, "name", Localized("UI", "Daily_DayLabel", LocalizedVariant("UI", "Daily_Day", index)));
     if (Node* picture = card.Find(fmt::format("Card/Pic{}", type + 1))) picture->SetActive(true);
     const std::string pattern = LocalizedVariant("UI", "Daily_ItemList", type);
-    SetText(card, "Card/message", ReplaceAll(pattern, "$", std::to_string(dailyMessage[index].value)));
+    // A speed-up is counted in seconds and shown in minutes, as the reward's popup shows it.
+    const std::int64_t value = dailyMessage[index].value;
+    const bool speedUp = dailyMessage[index].type == Reward::SpeedUpSeconds;
+    SetText(card, "Card/message",
+            ReplaceAll(pattern, "$", speedUp ? UIManager::ToUINumString(value / 60, 1) : std::to_string(value)));
 
     // A finished week stays ticked off until the next day.
     const int next = dailyTime % kCardCount;

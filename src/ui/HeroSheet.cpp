@@ -90,7 +90,7 @@ void HeroSheet::DrawLevel(Node& level) const {
 }
 
 void HeroSheet::DrawKind(Node& flag) const {
-    SetText(flag, "title", Localized("Game", "Type") + ":");
+    SetText(flag, "title", Localized("Game", "Caption", Localized("Game", "Type")));
     SetText(flag, "type", RolesMessage::Instance().GetRoleMessage(SoldierKind()).name);
 }
 

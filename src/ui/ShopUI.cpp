@@ -31,7 +31,7 @@ void ShowGoods(Node& item, const ShopItem& goods, const Picture& chipIcon) {
         item.Get<Sprite>("Card").color = MyTools::HexToColor("43BFC8");
     } else {
         const RoleMessageData& role = RolesMessage::Instance().GetRoleMessage(goods.type);
-        SetText(item, "ItemName/name", fmt::format("{}LV.{}", role.name, goods.level));
+        SetText(item, "ItemName/name", Localized("UI", "Shop_ItemName", role.name, goods.level));
         item.Get<Sprite>("Card").color = role.color;
         PlaceSquad(modelPoint, role.uiPrefab, goods.level);
         modelPoint.SetLocalScale(kSquadScale[modelPoint.ChildCount() - 1]);

@@ -128,8 +128,9 @@ void UIManager::ChangeSceneTips(const SceneMessage& scene, const WeatherMessage&
     // Sunshine and grass have no effect; sunshine is mentioned only when there is nothing else to say.
     const bool plainField = scene.type == SceneType::Grass;
     std::string tips;
-    if (weather.type != WeatherType::Sun || plainField) tips = weather.name + ":" + weather.effectTips;
-    if (!plainField) tips += (tips.empty() ? "" : "\n") + scene.name + ":" + scene.effectTips;
+    if (weather.type != WeatherType::Sun || plainField)
+        tips = Localized("Game", "Effect", weather.name, weather.effectTips);
+    if (!plainField) tips += (tips.empty() ? "" : "\n") + Localized("Game", "Effect", scene.name, scene.effectTips);
     SetText(banner, "Toggle/Checkmark/tips", tips);
 }
 

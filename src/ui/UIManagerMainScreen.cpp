@@ -13,7 +13,7 @@
 namespace tarvek {
 
 void UIManager::SetUpMainScreen() {
-    SetText(*sceneLevelWindow, "RewardLabel", Localized("UIMain", "LevelRewardLable") + ":");
+    SetText(*sceneLevelWindow, "RewardLabel", Localized("Game", "Caption", Localized("UIMain", "LevelRewardLable")));
     SetText(*powerTipsWindow, "PowerPlayer/Label", LocalizedVariant("UIMain", "Power", 0));
     SetText(*powerTipsWindow, "PowerEnemy/Label", LocalizedVariant("UIMain", "Power", 1));
     SetText(*startGameButton, "Label", Localized("UIMain", "StartFight"));

@@ -142,6 +142,20 @@ TEST_F(AdsTest, InterstitialsFollowTheirProbabilityAndTheBlock) {
     EXPECT_FALSE(BannerShows());
 }
 
+// An interstitial comes between a result and the board that is built again, so there is no battle to go back to.
+TEST_F(AdsTest, TheCardCountsDownToWhatComesAfterIt) {
+    for (const bool chinese : {false, true}) {
+        options.chinese = chinese;
+        StartAndSettle();
+        AskForVideo();
+        EXPECT_EQ(Text("Adverts/Card/Countdown/Text"), chinese ? "3秒后获得奖励" : "Your reward in 3 s");
+        Wait(4);
+        AdsControl::Instance()->ShowInterstitial(1);
+        EXPECT_EQ(Text("Adverts/Card/Countdown/Text"), chinese ? "3秒后返回游戏" : "Back to the game in 3 s");
+        Wait(4);
+    }
+}
+
 TEST_F(AdsTest, TheTestPanelAndTheStoreLinkGoThroughTheHost) {
     StartAndSettle();
     EXPECT_FALSE(CanTap("AdsControl/Canvas/Template[2]"));

@@ -61,6 +61,22 @@ TEST_F(SignInTest, EightSignInsTakeTheSevenCardsAndThenTheFirstAgain) {
     }
 }
 
+// The speed-up is counted in seconds and told in minutes, as its popup and the missions tell it.
+TEST_F(SignInTest, TheCardsSayWhatTheyGiveAsEachLanguageWritesIt) {
+    const std::vector<std::string> english = {"3 Tokens", "300 Gems",  "60 Shards", "10 min Boost",
+                                              "3 Tokens", "60 Shards", "500 Gems"};
+    const std::vector<std::string> chinese = {"刷新令×3", "宝石×300", "碎片×60", "加速10分钟",
+                                              "刷新令×3", "碎片×60",  "宝石×500"};
+    for (const bool inChinese : {false, true}) {
+        options.chinese = inChinese;
+        StartAndSettle();
+        for (int day = 1; day <= 7; ++day) {
+            EXPECT_EQ(Text(window + fmt::format("Day{}/Card/message", day)), (inChinese ? chinese : english)[day - 1]);
+        }
+        Quit();
+    }
+}
+
 TEST_F(SignInTest, AVideoThatFailsOrComesTooLatePaysNoCard) {
     options.ads = AdKitMode::Fail;
     StartAndSettle();

@@ -149,16 +149,25 @@ TEST_F(MainScreenTest, TheFieldBannerNamesOnlyWhatHasAnEffect) {
         WeatherType weather;
         const char* tips;
     } cases[] = {
-        {SceneType::Grass, WeatherType::Sun, "sky:wet"},
-        {SceneType::Grass, WeatherType::RainBig, "sky:wet"},
-        {SceneType::Desert, WeatherType::Sun, "land:slow"},
-        {SceneType::Desert, WeatherType::RainBig, "sky:wet\nland:slow"},
+        {SceneType::Grass, WeatherType::Sun, "sky: wet"},
+        {SceneType::Grass, WeatherType::RainBig, "sky: wet"},
+        {SceneType::Desert, WeatherType::Sun, "land: slow"},
+        {SceneType::Desert, WeatherType::RainBig, "sky: wet\nland: slow"},
     };
     for (const auto& c : cases) {
         Ui().ChangeSceneTips({.type = c.scene, .name = "land", .effectTips = "slow"},
                              {.type = c.weather, .name = "sky", .effectTips = "wet"});
         EXPECT_EQ(Text("UI Root/Menu/SceneTips/Toggle/Checkmark/tips"), c.tips);
     }
+
+    Quit();
+    options.chinese = true;
+    StartAndSettle();
+    const SceneMessageConfig& fields = SceneMessageConfig::Instance();
+    Ui().ChangeSceneTips(fields.GetScene(static_cast<int>(SceneType::Desert)),
+                         fields.GetWeather(static_cast<int>(WeatherType::RainSmall)));
+    EXPECT_EQ(Text("UI Root/Menu/SceneTips/Toggle/Checkmark/tips"),
+              "小雨：弓兵与法师攻击降低20%\n沙漠：骑兵移速降低30%");
 }
 
 class ResultWindowTest : public MainScreenTest {

@@ -40,8 +40,7 @@ TEST_F(ShopWindowTest, ShowsGoodsPricesAndDiscountsAsEachLanguageWritesThem) {
         EXPECT_TRUE(IsOn(Item(0) + "/Price/free"));
         EXPECT_EQ(TextOf(1, "DiscountTips/Label"), chinese ? "8折" : "-20%");
         EXPECT_EQ(TextOf(3, "Price/num"), "12.3K");
-        EXPECT_EQ(TextOf(4, "ItemName/name"),
-                  RolesMessage::Instance().GetRoleMessage(RoleType::Cavalry).name + "LV.10");
+        EXPECT_EQ(TextOf(4, "ItemName/name"), chinese ? "骑兵LV.10" : "Cavalry LV.10");
         EXPECT_TRUE(IsOn(Item(4) + "/Price/gemicon") && !IsOn(Item(4) + "/Price/coinicon"));
         EXPECT_FALSE(IsOn(Item(4) + "/DiscountTips"));
         EXPECT_EQ(Scene::Get(window + Item(4) + "/ModelPoint").ChildCount(), 9);
