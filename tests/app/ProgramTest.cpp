@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Strings.h"
 #include "engine/storage/PreferenceStore.h"
 #include "support/PlayTest.h"
 #include "support/Process.h"
@@ -244,6 +245,55 @@ TEST_F(ProgramTest, DamagedContentStopsTheGameWithItsNameBeforeAnythingIsSaved) 
         EXPECT_EQ(game.Finish(), 1);
         EXPECT_THAT(Errors(), HasSubstr(named));
         EXPECT_EQ(Json(PreferenceStore(folder / "save.db").All()).dump(), saved);
+    }
+}
+
+// What play can do without is named once in the log and in the stats, and play goes on: the first fight is fought on
+// a battlefield of seed 7, in its weather, to its music, with the button's picture and the cells' signs drawn.
+TEST_F(ProgramTest, ADamagedModelPictureSoundFontOrWeatherIsNamedOnceAndPlayGoesOn) {
+    const struct {
+        const char* file;
+        Damage damage;
+    } cases[] = {
+        {nullptr, LeftOut()},
+        {"models/battlefields/Grass.glb", CutShort()},
+        {"pictures/ui/button_grand_red.svg", CutShort()},
+        {"sounds/music/Menu.ogg", Replaced("not a sound")},
+        {"fonts/kinds.ttf", CutShort()},
+        {"prefabs/weather/Sun.json", CutShort()},
+    };
+    for (const auto& [file, damage] : cases) {
+        SCOPED_TRACE(file ? file : "none");
+        const std::filesystem::path copy = folder / ("copy" + std::to_string(&file - &cases[0].file));
+        std::string program = Process::Built("playtest");
+        if (file) {
+            program = CopyWithout(copy, file);
+            std::ofstream(copy / "assets" / file) << *damage(Assets::ReadFile(RealAssets() / file));
+        }
+        Process playtest(
+            {program, "--data-dir", copy / "data", "--seed", "7", "--lang", "en", "--now", "2026-01-05T08:00:00"},
+            folder / "errors.txt");
+        const Words commands = {"wait 3", "shot " + (copy / "a.png").string(), "tap UI Root/Menu/StartGame_Button",
+                                "wait 4", "shot " + (copy / "b.png").string()};
+        for (const std::string& command : commands) {
+            ASSERT_EQ(Ask(playtest, command)["ok"], true) << command;
+        }
+        const Json stats = Ask(playtest, "stats");
+        EXPECT_EQ(Ask(playtest, "state")["status"], "Fight");
+        EXPECT_EQ(playtest.Finish(), 0);
+
+        const std::vector<std::string> named = file ? std::vector<std::string>{file} : std::vector<std::string>{};
+        EXPECT_EQ(stats["missingAssets"], named);
+        EXPECT_EQ(stats["faults"].size(), named.size()) << stats["faults"];
+        const std::vector<std::string> lines = Split(Errors(), '\n');
+        EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("[error]"); }),
+                  named.size())
+            << Errors();
+        if (file) {
+            EXPECT_EQ(std::ranges::count_if(
+                          lines, [&](const std::string& line) { return line.find(file) != std::string::npos; }),
+                      1);
+        }
     }
 }
 

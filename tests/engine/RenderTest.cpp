@@ -1,4 +1,6 @@
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -65,10 +67,17 @@ std::string WithJsonChanged(const std::string& model, const std::string& from, c
     return model.substr(0, 8) + written(20 + json.size() + rest.size()) + written(json.size()) + "JSON" + json + rest;
 }
 
+// And it is listed with the missing ones. A second use throws the same, without reading the file again.
 TEST_F(RenderTest, ADamagedFileIsAnErrorThatNamesIt) {
     const std::string sound = Assets::ReadFile(Assets::Locate(AssetKind::Model, "props/Arrow"));
     const auto changed = [&](const std::string& from, const std::string& to) {
         return std::string(sound).replace(sound.find(from), from.size(), to);
+    };
+    const auto expectError = [](const std::function<void()>& use, const std::string& file) {
+        EXPECT_THAT(use, ThrowsMessage<ContentError>(HasSubstr(file)));
+        std::filesystem::remove(Assets::Root() / file);
+        EXPECT_THAT(use, ThrowsMessage<DamagedAsset>(HasSubstr(file)));
+        EXPECT_TRUE(Diagnostics::Current().missingAssets.erase(file)) << file;
     };
     // The glTF loader would follow extras this deep until the stack ran out.
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
@@ -79,15 +88,18 @@ TEST_F(RenderTest, ADamagedFileIsAnErrorThatNamesIt) {
                                   changed(R"("VEC3")", R"("MAT4")"),
                                   changed(R"("mesh":0)", R"("mesh":7)"),
                                   WithJsonChanged(sound, R"("mesh":0)", R"("extras":)" + deep + R"(,"mesh":0)")};
-    for (const std::string& bytes : models) {
-        WriteAsset("models/bad.glb", bytes);
-        EXPECT_THAT([] { LoadModel(ModelFile("bad")); }, ThrowsMessage<ContentError>(HasSubstr("models/bad.glb")));
+    for (std::size_t i = 0; i < std::size(models); ++i) {
+        const std::string name = "bad" + std::to_string(i);
+        WriteAsset("models/" + name + ".glb", models[i]);
+        expectError([&] { LoadModel(ModelFile(name)); }, "models/" + name + ".glb");
     }
 
     WriteAsset("pictures/sizeless.svg", "<svg></svg>");
+    WriteAsset("pictures/short.svg", R"(<svg width="8" height="8"><rect width="8" height=")");
     WriteAsset("pictures/cut.png", Image({8, 8}).EncodePng().substr(0, 40));
-    for (const char* name : {"sizeless", "cut"}) {
-        EXPECT_THAT([&] { Pictures::Get(Picture(name), 1); }, ThrowsMessage<ContentError>(HasSubstr(name)));
+    for (const char* name : {"sizeless.svg", "short.svg", "cut.png"}) {
+        const Picture picture(std::filesystem::path(name).stem());
+        expectError([&] { Pictures::Get(picture, 1); }, std::string("pictures/") + name);
     }
 }
 

@@ -26,8 +26,15 @@ class RecordingAudio final : public AudioDevice {
 public:
     explicit RecordingAudio(std::vector<std::string>& played) : played(played) {}
 
-    void PlayStream(const fs::path& file, bool) override { played.push_back(file.stem()); }
-    void PlayOnce(const fs::path& file, float) override { played.push_back(file.stem()); }
+    // What it records is what a device would play: the file is read first.
+    void PlayStream(const fs::path& file, bool loop) override {
+        AudioDevice::PlayStream(file, loop);
+        played.push_back(file.stem());
+    }
+    void PlayOnce(const fs::path& file, float volume) override {
+        AudioDevice::PlayOnce(file, volume);
+        played.push_back(file.stem());
+    }
 
 private:
     std::vector<std::string>& played;

@@ -6,6 +6,21 @@
 #include "engine/core/RunState.h"
 
 namespace engine {
+namespace {
+
+// Hands a sound's file to the device. One that the device cannot read is reported as damaged and not tried again.
+void PlayFile(const SoundClip& sound, const std::function<void(const std::filesystem::path&)>& play) {
+    Assets::ThrowIfDamaged(AssetKind::Sound, sound.path);
+    const std::filesystem::path file = Assets::Locate(AssetKind::Sound, sound.path);
+    try {
+        play(file);
+    } catch (const ContentError& failure) {
+        const std::string name = Assets::DisplayName(AssetKind::Sound, sound.path);
+        throw Assets::NoteDamaged(AssetKind::Sound, sound.path, name + " is not a readable sound: " + failure.what());
+    }
+}
+
+}  // namespace
 
 void AudioSource::Describe(Fields& fields) {
     fields("clip", clip);
@@ -18,9 +33,11 @@ void AudioSource::Play() {
     if (loop && playing == clip) return;
     // A sound that cannot be played is reported, and must not cut short whatever asked for it.
     Guarded([this] {
-        AudioDevice& device = Provided<AudioDevice>();
-        device.SetStreamVolume(volume);
-        device.PlayStream(Assets::Locate(AssetKind::Sound, clip.path), loop);
+        PlayFile(clip, [this](const std::filesystem::path& file) {
+            AudioDevice& device = Provided<AudioDevice>();
+            device.SetStreamVolume(volume);
+            device.PlayStream(file, loop);
+        });
         playing = clip;
     });
 }
@@ -32,8 +49,11 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOnce(const SoundClip& sound, float volumeScale) {
     if (!sound) return;
-    Guarded(
-        [&] { Provided<AudioDevice>().PlayOnce(Assets::Locate(AssetKind::Sound, sound.path), volume * volumeScale); });
+    Guarded([&] {
+        PlayFile(sound, [&](const std::filesystem::path& file) {
+            Provided<AudioDevice>().PlayOnce(file, volume * volumeScale);
+        });
+    });
 }
 
 void AudioSource::SetVolume(float value) {

@@ -30,6 +30,8 @@ struct Library {
     fs::path root;
     // Sounds are looked up at every blow, so the disk is asked only once.
     std::map<AssetKind, std::map<std::string, fs::path, std::less<>>> found;
+    // The errors of damaged assets, by their names in messages.
+    std::map<std::string, std::string, std::less<>> damaged;
 };
 
 const fs::path* Search(AssetKind kind, std::string_view path) {
@@ -62,6 +64,21 @@ fs::path Locate(AssetKind kind, std::string_view path) {
     if (const fs::path* file = Search(kind, path)) return *file;
     Diagnostics::Current().missingAssets.insert(DisplayName(kind, path));
     throw ContentError(DisplayName(kind, path) + " is missing");
+}
+
+DamagedAsset NoteDamaged(AssetKind kind, std::string_view path, const std::string& error) {
+    const std::string name = DisplayName(kind, path);
+    Diagnostics::Current().missingAssets.insert(name);
+    RunLocal<Library>().damaged.emplace(name, error);
+    return DamagedAsset(error);
+}
+
+void ThrowIfDamaged(AssetKind kind, std::string_view path) {
+    const auto& damaged = RunLocal<Library>().damaged;
+    if (damaged.empty()) return;
+    if (const auto known = damaged.find(DisplayName(kind, path)); known != damaged.end()) {
+        throw DamagedAsset(known->second);
+    }
 }
 
 std::string DisplayName(AssetKind kind, std::string_view path) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class DamagedAsset;
+
 // Each kind has its own folder under assets/ and its own file endings.
 enum class AssetKind { Scene, Prefab, Table, Model, Picture, Sound, Font, Shader };
 
@@ -39,6 +41,12 @@ bool Exists(AssetKind kind, std::string_view path);
 
 // The asset's file. A missing one is noted in the diagnostics and throws a ContentError.
 std::filesystem::path Locate(AssetKind kind, std::string_view path);
+
+// For loaders, about an asset that is there but cannot be used: notes it in the diagnostics as missing, and answers
+// the error to throw, whose text must name the file. The game plays on without it. ThrowIfDamaged throws the same
+// error again at every later use, so that the file is read once.
+DamagedAsset NoteDamaged(AssetKind kind, std::string_view path, const std::string& error);
+void ThrowIfDamaged(AssetKind kind, std::string_view path);
 
 // How messages name an asset: "prefabs/units/Shield.json".
 std::string DisplayName(AssetKind kind, std::string_view path);

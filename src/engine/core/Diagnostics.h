@@ -13,6 +13,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An asset that is there but cannot be used. It is noted in the diagnostics already (Assets::NoteDamaged).
+class DamagedAsset : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
 // What has gone wrong in this run. The game carries on through all of it; tools and tests expect it to be empty.
 struct Diagnostics {
     std::set<std::string> missingTexts;

@@ -61,7 +61,7 @@ public:
     void PlayStream(const std::filesystem::path& file, bool loop) override {
         StopStream();
         music.reset(Mix_LoadMUS(file.c_str()));
-        if (!music) throw ContentError(file.string() + ": " + Mix_GetError());
+        if (!music) throw ContentError(Mix_GetError());
         Mix_PlayMusic(music.get(), loop ? -1 : 1);
     }
 
@@ -75,7 +75,7 @@ public:
     void PlayOnce(const std::filesystem::path& file, float volume) override {
         Sound& sound = sounds[file];
         if (!sound.chunk) sound.chunk.reset(Mix_LoadWAV(file.c_str()));
-        if (!sound.chunk) throw ContentError(file.string() + ": " + Mix_GetError());
+        if (!sound.chunk) throw ContentError(Mix_GetError());
 
         const Uint64 now = SDL_GetTicks64();
         const int channel = Mix_GroupAvailable(-1);

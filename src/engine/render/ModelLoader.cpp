@@ -319,8 +319,13 @@ Model Parse(const std::string& bytes, const std::string& name) {
 const Model& LoadModel(const ModelFile& file) {
     auto& models = RunLocal<std::unordered_map<std::string, Model>>();
     if (const auto known = models.find(file.path); known != models.end()) return known->second;
+    Assets::ThrowIfDamaged(AssetKind::Model, file.path);
     const std::string bytes = Assets::ReadFile(Assets::Locate(AssetKind::Model, file.path));
-    return models[file.path] = Parse(bytes, Assets::DisplayName(AssetKind::Model, file.path));
+    try {
+        return models[file.path] = Parse(bytes, Assets::DisplayName(AssetKind::Model, file.path));
+    } catch (const ContentError& failure) {
+        throw Assets::NoteDamaged(AssetKind::Model, file.path, failure.what());
+    }
 }
 
 }  // namespace engine

@@ -57,11 +57,29 @@ float SvgLength(std::string_view text, const std::string& attribute) {
     return at == std::string::npos || number >= tag.size() ? 0 : std::strtof(tag.c_str() + number, nullptr);
 }
 
+// The rasteriser draws what it can of a file cut short, and says nothing.
+bool SvgIsWhole(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    return end != std::string_view::npos && text.substr(0, end + 1).ends_with("</svg>");
+}
+
 float PngLength(std::string_view bytes, std::size_t offset) {
     if (!bytes.starts_with("\x89PNG") || bytes.size() < offset + 4) return 0;
     float length = 0;
     for (const char byte : bytes.substr(offset, 4)) length = length * 256 + static_cast<unsigned char>(byte);
     return length;
+}
+
+// Runs the work on a picture, which is reported as damaged when the work finds it so.
+template <class Work>
+decltype(auto) Checked(const Picture& picture, Work work) {
+    Assets::ThrowIfDamaged(AssetKind::Picture, picture.path);
+    try {
+        return work();
+    } catch (const ContentError& failure) {
+        if (!Assets::Exists(AssetKind::Picture, picture.path)) throw;
+        throw Assets::NoteDamaged(AssetKind::Picture, picture.path, failure.what());
+    }
 }
 
 Entry& EntryOf(const Picture& picture) {
@@ -77,6 +95,7 @@ Entry& EntryOf(const Picture& picture) {
     if (!(size.x > 0 && size.y > 0 && size.x <= kGreatestSide && size.y <= kGreatestSide)) {
         throw ContentError(entry.name + " has no usable width and height");
     }
+    if (entry.isSvg && !SvgIsWhole(entry.bytes)) throw ContentError(entry.name + " is cut short");
     if (const auto border = library.borders.find(picture.path); border != library.borders.end()) {
         entry.info.border = border->second;
     }
@@ -102,14 +121,7 @@ void ForgetOtherScreenSizes() {
     for (auto& [path, entry] : library.entries) entry.parts.clear();
 }
 
-}  // namespace
-
-const PictureInfo& Info(const Picture& picture) {
-    return EntryOf(picture).info;
-}
-
-const ImagePart& Get(const Picture& picture, float pixelsPerUnit) {
-    ForgetOtherScreenSizes();
+const ImagePart& GetPart(const Picture& picture, float pixelsPerUnit) {
     Entry& entry = EntryOf(picture);
     const float greatest =
         entry.isSvg ? std::min(kGreatestScale, kGreatestSide / std::max(entry.info.size.x, entry.info.size.y)) : 1;
@@ -122,10 +134,23 @@ const ImagePart& Get(const Picture& picture, float pixelsPerUnit) {
     return entry.parts[step] = Atlas::Add(entry.isSvg ? Rasterise(entry, scale) : Reduce(entry, -step));
 }
 
+}  // namespace
+
+const PictureInfo& Info(const Picture& picture) {
+    return Checked(picture, [&]() -> const PictureInfo& { return EntryOf(picture).info; });
+}
+
+const ImagePart& Get(const Picture& picture, float pixelsPerUnit) {
+    ForgetOtherScreenSizes();
+    return Checked(picture, [&]() -> const ImagePart& { return GetPart(picture, pixelsPerUnit); });
+}
+
 const std::shared_ptr<const Image>& Load(const Picture& picture) {
-    Entry& entry = EntryOf(picture);
-    if (!entry.whole) entry.whole = std::make_shared<Image>(entry.isSvg ? Rasterise(entry, 1) : Reduce(entry, 0));
-    return entry.whole;
+    return Checked(picture, [&]() -> const std::shared_ptr<const Image>& {
+        Entry& entry = EntryOf(picture);
+        if (!entry.whole) entry.whole = std::make_shared<Image>(entry.isSvg ? Rasterise(entry, 1) : Reduce(entry, 0));
+        return entry.whole;
+    });
 }
 
 }  // namespace engine::Pictures

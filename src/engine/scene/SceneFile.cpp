@@ -148,6 +148,7 @@ const Blueprint& BlueprintOf(AssetKind kind, const std::string& path) {
     };
     auto& files = RunLocal<Cache>().files;
 
+    Assets::ThrowIfDamaged(kind, path);
     const std::string file = Assets::DisplayName(kind, path);
     const auto [entry, isNew] = files.try_emplace(file);
     if (!isNew) {
@@ -162,6 +163,14 @@ const Blueprint& BlueprintOf(AssetKind kind, const std::string& path) {
         Parser(file).Apply(json, node, stem);
         if (!json.contains("name")) node.name = stem;
         return entry->second.emplace(std::move(node));
+    } catch (const DamagedAsset&) {
+        // The file it includes is to blame.
+        files.erase(entry);
+        throw;
+    } catch (const ContentError& failure) {
+        files.erase(entry);
+        if (!Assets::Exists(kind, path)) throw;
+        throw Assets::NoteDamaged(kind, path, failure.what());
     } catch (...) {
         files.erase(entry);
         throw;

@@ -47,6 +47,29 @@ GlyphBitmap CopyOut(const FT_BitmapGlyphRec& glyph) {
     return bitmap;
 }
 
+std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < size; ++i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+// FreeType reads a font's tables only when they are wanted, so a file cut short opens and then draws nothing. Each
+// table the directory lists must lie inside the file. A collection of fonts has a directory of its own, not looked at.
+bool TablesFit(std::span<const std::uint8_t> file) {
+    constexpr std::size_t kDirectory = 12;
+    constexpr std::size_t kEntry = 16;
+    if (file.size() < kDirectory) return false;
+    constexpr std::uint32_t kCollection = 0x74746366;  // "ttcf"
+    if (BigEndian(file, 0, 4) == kCollection) return true;
+    const std::size_t tables = BigEndian(file, 4, 2);
+    if (file.size() < kDirectory + tables * kEntry) return false;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t entry = kDirectory + i * kEntry;
+        if (std::uint64_t{BigEndian(file, entry + 8, 4)} + BigEndian(file, entry + 12, 4) > file.size()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Fonts::Fonts() {
@@ -70,6 +93,10 @@ Fonts& Fonts::Current() {
 int Fonts::Open(const std::filesystem::path& file) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0) throw ContentError(file.string() + ": not a readable font");
+    if (face->stream->base && !TablesFit({face->stream->base, face->stream->size})) {
+        FT_Done_Face(face);
+        throw ContentError(file.string() + ": cut short");
+    }
     faces.push_back(face);
     return static_cast<int>(faces.size()) - 1;
 }
@@ -77,7 +104,15 @@ int Fonts::Open(const std::filesystem::path& file) {
 int Fonts::FaceOf(const FontFile& font) {
     if (!font) return kTypeface;
     if (const auto known = facesByPath.find(font.path); known != facesByPath.end()) return known->second;
-    const int face = Open(Assets::Locate(AssetKind::Font, font.path));
+    const std::filesystem::path file = Assets::Locate(AssetKind::Font, font.path);
+    int face = kTypeface;
+    try {
+        face = Open(file);
+    } catch (const ContentError&) {
+        // Its labels are set in the typeface, which lacks its signs but keeps the words.
+        const std::string name = Assets::DisplayName(AssetKind::Font, font.path);
+        ReportFault(Assets::NoteDamaged(AssetKind::Font, font.path, name + " is not a readable font").what());
+    }
     facesByPath.emplace(font.path, face);
     return face;
 }
