@@ -98,6 +98,45 @@ TEST_F(StorageTest, ABatchIsOneCommitAtTheEndOfTheOuterOneAndAllOrNothingOfIt) {
     EXPECT_EQ(store.Read("goods"), "bought");
 }
 
+TEST_F(StorageTest, ABatchThatIsNotKeptTakesBackItsOwnWritesAndThoseOfItsInnerOnes) {
+    PreferenceStore store(folder / "save.db");
+    store.Write("coins", "100");
+    store.BeginBatch();
+    store.Write("coins", "40");
+    {
+        store.BeginBatch();
+        store.Write("coins", "10");
+        store.Write("goods", "bought");
+        store.EndBatch(false);
+    }
+    EXPECT_EQ(store.Read("coins"), "40");
+    EXPECT_EQ(store.Read("goods"), "");
+    store.BeginBatch();
+    store.Write("gems", "5");
+    store.EndBatch();
+    store.EndBatch();
+    EXPECT_EQ(store.All(), (std::map<std::string, std::string>{{"coins", "40"}, {"gems", "5"}}));
+
+    store.BeginBatch();
+    store.Write("coins", "1");
+    store.BeginBatch();
+    store.Write("gems", "9");
+    store.EndBatch();
+    store.EndBatch(false);
+    EXPECT_EQ(store.Read("gems"), "5");
+    EXPECT_FALSE(store.Pending());
+
+    // A hold keeps every commit back, batch or not, until it is released.
+    store.Hold();
+    store.Write("coins", "2");
+    store.BeginBatch();
+    store.Write("gems", "6");
+    store.EndBatch();
+    EXPECT_EQ(store.All().at("coins"), "40");
+    store.Release();
+    EXPECT_EQ(store.All(), (std::map<std::string, std::string>{{"coins", "2"}, {"gems", "6"}}));
+}
+
 struct Record {
     int count = 7;
     float share = 0.1f;

@@ -15,6 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How long a write waits for another program that holds the file, such as a backup, before it counts as failed. The
+// game stands still meanwhile, which is better than telling the player that nothing can be saved. Once one has
+// waited in vain, the next ones only try, until one gets through: what they carry waits in the store meanwhile.
+constexpr int kBusyWaitMilliseconds = 3000;
+
 // The file is there, but SQLite cannot make a store of it.
 struct NotAStore : StorageError {
     using StorageError::StorageError;
@@ -67,6 +72,7 @@ struct PreferenceStore::Database {
         connection.reset(opened);
         Check(result);
         if (sqlite3_db_readonly(opened, "main")) throw StorageError("cannot write " + file.string());
+        sqlite3_busy_timeout(opened, kBusyWaitMilliseconds);
 
         // With a write-ahead log, NORMAL loses no commit when the process is killed and never tears the file, and it
         // spares each of the many small saves a wait for the disk.
@@ -92,7 +98,24 @@ struct PreferenceStore::Database {
     }
 
     // All of them or none.
-    void Commit(const std::map<std::string, std::string>& entries) const {
+    void Commit(const std::map<std::string, std::string>& entries) {
+        try {
+            Write(entries);
+        } catch (const StorageBusy&) {
+            Wait(false);
+            throw;
+        }
+        Wait(true);
+    }
+
+    // Whether a commit waits for another program that holds the file.
+    void Wait(bool wait) {
+        if (wait == waiting) return;
+        waiting = wait;
+        sqlite3_busy_timeout(connection.get(), wait ? kBusyWaitMilliseconds : 0);
+    }
+
+    void Write(const std::map<std::string, std::string>& entries) const {
         Run(begin);
         try {
             for (const auto& [key, value] : entries) {
@@ -127,11 +150,13 @@ struct PreferenceStore::Database {
         const std::string what = "cannot write " + file.string() + ": " + sqlite3_errmsg(connection.get());
         // The SQL is fixed, so a plain error means a table of some other shape.
         if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR) throw NotAStore(what);
+        if ((result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED) throw StorageBusy(what);
         throw StorageError(what);
     }
 
     fs::path file;
     FolderLock lock;
+    bool waiting = true;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, &sqlite3_close};
     Statement put{nullptr, &sqlite3_finalize};
     Statement begin{nullptr, &sqlite3_finalize};
@@ -158,6 +183,10 @@ std::string PreferenceStore::Read(const std::string& key) const {
 }
 
 void PreferenceStore::Write(const std::string& key, const std::string& value) {
+    if (!undo.empty() && !undo.back().contains(key)) {
+        const auto entry = pending.find(key);
+        undo.back()[key] = entry == pending.end() ? std::nullopt : std::optional(entry->second);
+    }
     if (const auto entry = values.find(key); entry != values.end() && entry->second == value) {
         pending.erase(key);
     } else {
@@ -167,15 +196,46 @@ void PreferenceStore::Write(const std::string& key, const std::string& value) {
 }
 
 void PreferenceStore::Flush() {
-    if (batchDepth > 0 || pending.empty()) return;
+    if (!undo.empty() || held || pending.empty()) return;
     database->Commit(pending);
     for (auto& [key, value] : pending) values[key] = std::move(value);
     pending.clear();
 }
 
-void PreferenceStore::EndBatch() {
-    if (batchDepth > 0) --batchDepth;
+void PreferenceStore::EndBatch(bool keep) {
+    if (undo.empty()) return Flush();
+    std::map<std::string, std::optional<std::string>> replaced = std::move(undo.back());
+    undo.pop_back();
+    // A batch that wrote nothing does not try again what an earlier commit failed to store: that waits for a write.
+    if (replaced.empty()) return;
+    if (!keep) {
+        for (auto& [key, before] : replaced) {
+            if (before) {
+                pending[key] = std::move(*before);
+            } else {
+                pending.erase(key);
+            }
+        }
+    } else if (!undo.empty()) {
+        // The outer batch takes back what it had before the inner one began.
+        undo.back().merge(replaced);
+    }
     Flush();
+}
+
+void PreferenceStore::WaitForOthers() {
+    database->Wait(true);
+}
+
+void PreferenceStore::Release() {
+    held = false;
+    Flush();
+}
+
+std::vector<std::string> PreferenceStore::PendingKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : pending) keys.push_back(key);
+    return keys;
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +14,12 @@ namespace engine {
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Another program held the file for longer than a write waits for it: nothing is wrong with the device.
+class StorageBusy : public StorageError {
+public:
+    using StorageError::StorageError;
 };
 
 // Texts by key that outlive the run, in one SQLite file. Reached through Provided<PreferenceStore>().
@@ -33,13 +41,27 @@ public:
     // Tries again to store what is pending, outside a batch. Throws a StorageError as Write does.
     void Flush();
 
+    // A commit waits a few seconds for another program that holds the file, but after one that has waited in vain,
+    // the next only try, until one succeeds. This makes the next one wait again.
+    void WaitForOthers();
+
     // Writes from the first BeginBatch to its matching EndBatch are one commit, made by the outer EndBatch, which
-    // throws as Write does. Batches nest; the inner ones only join the outer.
-    void BeginBatch() { ++batchDepth; }
-    void EndBatch();
+    // throws as Write does. Batches nest; the inner ones only join the outer. A batch ended with `keep` false takes
+    // back every write made since its BeginBatch, its inner batches' included, and commits what is left. A batch
+    // without writes commits nothing.
+    void BeginBatch() { undo.emplace_back(); }
+    void EndBatch(bool keep = true);
+
+    // While held, no commit is made, batch or not: the writes wait to go together at the first commit after Release.
+    // For a piece of work that spans frames and ends when someone else says so. Holds do not nest.
+    void Hold() { held = true; }
+    void Release();
+    bool Held() const { return held; }
 
     // Whether some written value has not reached storage yet.
     bool Pending() const { return !pending.empty(); }
+    // The keys of those values.
+    std::vector<std::string> PendingKeys() const;
 
     // What storage holds.
     const std::map<std::string, std::string>& All() const { return values; }
@@ -50,7 +72,9 @@ private:
     std::unique_ptr<Database> database;
     std::map<std::string, std::string> values;
     std::map<std::string, std::string> pending;
-    int batchDepth = 0;
+    // For each open batch, what its writes replaced in `pending`: the value there, or nothing.
+    std::vector<std::map<std::string, std::optional<std::string>>> undo;
+    bool held = false;
 };
 
 }  // namespace engine
