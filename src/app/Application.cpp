@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "ads/LocalAdKit.h"
 #include "app/Wiring.h"
+#include "data/DataSave.h"
 #include "engine/core/WallClock.h"
 #include "engine/editor/DebugGui.h"
 #include "engine/platform/Platform.h"
@@ -67,7 +71,19 @@ Application::Application(const Options& options, WallClock& clock, AudioDevice& 
 }
 
 Application::~Application() {
+    if (quit) return;
+    if (const std::string lost = Quit(); !lost.empty()) std::cerr << kName << ": " << lost << '\n';
+}
+
+std::string Application::Quit() {
+    if (std::exchange(quit, true)) return "";
     engine.Quit();
+    const std::vector<std::string> lost = DataSave::StoreBeforeTheEnd();
+    if (lost.empty()) return "";
+    std::string names;
+    for (const std::string& name : lost) names += (names.empty() ? "" : ", ") + name;
+    return fmt::format("{} could not be written, and this session's last changes are lost: {}",
+                       (host.DataFolder() / "save.db").string(), names);
 }
 
 bool Application::IsAdShowing() const {

@@ -34,6 +34,11 @@ public:
     Engine& GetEngine() { return engine; }
     bool IsAdShowing() const;
 
+    // Tells the game that it ends, and makes one more try to store what is waiting. Answers what still could not be
+    // stored, in a line fit for the terminal, or nothing. The destructor quits, if this has not been called, and
+    // says that line on standard error.
+    std::string Quit();
+
     void Draw(Renderer& renderer);
 
 private:
@@ -45,6 +50,7 @@ private:
     Engine engine;
     Ref<LocalAdKit> adKit;
     Canvas canvas;
+    bool quit = false;
 };
 
 // Runs a program's work and answers its exit code. A failure becomes one line on standard error, which names the

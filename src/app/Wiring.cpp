@@ -42,10 +42,10 @@ std::vector<float> HeroSkillValues(const Prefab& prefab, int level) {
 }
 
 // In the one-button message box, which waits for the player, since a timed message could pass unread.
-void TellSaveFailed() {
+void TellSaveFailed(bool busy) {
     const Ref<Node> box = Scene::Find("UI Root/Toast/buttonwindow");
     if (!box) return;
-    UIManager::ToastButtonWindow(Localized("Toast", "SaveFailed"));
+    UIManager::ToastButtonWindow(busy ? Localized("Toast", "SaveBusy") : Localized("Toast", "SaveFailed"));
     BindButton(*box, "Confirm_Button", box, [box] {
         DataSave::SaveFailureRead();
         FadeWindow(false, *box);
@@ -91,6 +91,12 @@ void WireGame() {
     RegisterTutorialComponents(registry);
     RegisterAdComponents(registry);
     RegisterDevSceneComponents(registry);
+
+    // Whatever one input or one callback causes is stored in one commit, or, if it fails half-way, not at all.
+    SetCallbackScope([](void (*work)(void*), void* context) {
+        const DataSave::Batch batch;
+        work(context);
+    });
 
     GameCallbacks& callbacks = GameCallbacks::Current();
     callbacks.toast.Set(Owner::None(), &UIManager::Toast);

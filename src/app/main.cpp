@@ -55,6 +55,7 @@ void Play(const Options& options, std::string_view program) {
         const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kFastestFrameRate;
         std::this_thread::sleep_for(Seconds(1.0f / static_cast<float>(rate)) - (Clock::now() - now));
     }
+    if (const std::string lost = application.Quit(); !lost.empty()) throw StorageError(lost);
 }
 
 }  // namespace

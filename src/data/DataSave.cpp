@@ -1,5 +1,7 @@
 #include "data/DataSave.h"
 
+#include <exception>
+
 #include "data/GameCallbacks.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
@@ -25,7 +27,7 @@ void Failed(std::string_view what, const StorageError& failure) {
     outage.lasting = true;
     if (outage.read) return;
     try {
-        GameCallbacks::Current().saveFailed();
+        GameCallbacks::Current().saveFailed(dynamic_cast<const StorageBusy*>(&failure) != nullptr);
     } catch (const std::exception& shown) {
         Log::Info("The player could not be told that progress is not saved: {}", shown.what());
     }
@@ -45,17 +47,47 @@ void SaveFailureRead() {
     if (outage.lasting) outage.read = true;
 }
 
-Batch::Batch() {
+Batch::Batch() : exceptions(std::uncaught_exceptions()) {
     Provided<PreferenceStore>().BeginBatch();
 }
 
 Batch::~Batch() {
+    const bool abandoned = std::uncaught_exceptions() > exceptions;
+    if (abandoned) Log::Warn("An action failed half-way, and nothing that it saved is kept");
     try {
-        Provided<PreferenceStore>().EndBatch();
+        Provided<PreferenceStore>().EndBatch(!abandoned);
         Stored();
     } catch (const StorageError& failure) {
         Failed("An action", failure);
     }
+}
+
+void Hold() {
+    Provided<PreferenceStore>().Hold();
+}
+
+void Release() {
+    try {
+        Provided<PreferenceStore>().Release();
+        Stored();
+    } catch (const StorageError& failure) {
+        Failed("An action", failure);
+    }
+}
+
+std::vector<std::string> StoreBeforeTheEnd() {
+    PreferenceStore& store = Provided<PreferenceStore>();
+    store.WaitForOthers();
+    try {
+        store.Release();
+    } catch (const StorageError& failure) {
+        Log::Error("Progress has not been saved at the end: {}", failure.what());
+    }
+    std::vector<std::string> lost;
+    for (const std::string& key : store.PendingKeys()) {
+        lost.push_back(key.starts_with(projectName) ? key.substr(projectName.size()) : key);
+    }
+    return lost;
 }
 
 }  // namespace tarvek::DataSave

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "data/Types.h"
 #include "engine/core/Json.h"
@@ -48,6 +49,11 @@ inline constexpr auto kSameLength = [](auto& list, const auto& fallback) {
 
 // While one exists, every value saved, here or in any call below, waits to be stored in one commit with the others
 // when the outermost one ends. An action that saves several values is kept whole: a kill leaves all of it or none.
+// A batch left by an exception takes back what was saved under it, so that a failure half-way saves none of it.
+//
+// The application opens one around every input and every callback of the engine, so each tap, timer and frame step
+// of a component is already one commit with all it causes; a batch of its own is needed only where the work is not
+// started by the engine.
 //
 //     const DataSave::Batch batch;
 //     DataSave::SetDataCloud("Gem", gems);
@@ -58,7 +64,20 @@ public:
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
+
+private:
+    int exceptions;
 };
+
+// From Hold to Release nothing is stored, and all that is saved meanwhile goes in one commit with what is saved up
+// to Release: for an action whose end comes frames later from outside the game, such as a video and its reward.
+// Whoever holds must release whatever the outcome. The end of the game stores what is held all the same.
+void Hold();
+void Release();
+
+// Makes one last try to store what is waiting, before the end. Answers the names of the values that are still not
+// stored, and that this run therefore loses.
+std::vector<std::string> StoreBeforeTheEnd();
 
 // The player has read that progress cannot be saved; he is not told again until the next failure after a success.
 void SaveFailureRead();

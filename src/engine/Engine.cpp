@@ -116,7 +116,9 @@ void Engine::SetFocus(bool hasFocus) {
     }
     focused = hasFocus;
     Provided<AudioDevice>().SetPaused(!focused || covered);
-    TellRunningComponents([hasFocus](Component& component) { component.OnFocus(hasFocus); });
+    // What every component does about it is one piece of work.
+    InCallbackScope(
+        [hasFocus] { TellRunningComponents([hasFocus](Component& component) { component.OnFocus(hasFocus); }); });
 }
 
 void Engine::SetCovered(bool value) {
@@ -125,7 +127,7 @@ void Engine::SetCovered(bool value) {
 }
 
 void Engine::Quit() {
-    TellRunningComponents([](Component& component) { component.OnQuit(); });
+    InCallbackScope([] { TellRunningComponents([](Component& component) { component.OnQuit(); }); });
 }
 
 }  // namespace engine

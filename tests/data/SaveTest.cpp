@@ -63,8 +63,24 @@ TEST_F(SaveTest, ABatchStoresEverythingSavedUnderItInOneCommitWhenTheOuterOneEnd
     EXPECT_EQ(stored("Chip"), "7");
 }
 
+TEST_F(SaveTest, ABatchLeftByAnExceptionStoresNothingOfIt) {
+    DataSave::SetDataCloud("Gem", 1);
+    try {
+        const DataSave::Batch action;
+        DataSave::SetDataCloud("Gem", 5);
+        DataSave::SetDataCloud("Chip", 7);
+        throw std::runtime_error("half-way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Saved("Gem"), "1");
+    EXPECT_EQ(Saved("Chip"), "");
+    EXPECT_FALSE(Provided<PreferenceStore>().Pending());
+}
+
 TEST_F(SaveTest, AFirstRunStoresTheDefaultsAndASecondReadsThemBackUnchanged) {
     Load();
+    // The first day is stored when it is announced, a moment after the start.
+    GameTime::Instance()->CheckDaily();
     const std::string now = std::to_string(GameTime::TimeStamp());
     const Save defaults = {
         {"Coin", "500"},

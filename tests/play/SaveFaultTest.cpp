@@ -1,13 +1,20 @@
+#include <sqlite3.h>
+
 #include <chrono>
 #include <csignal>
+#include <future>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "board/GameControl.h"
 #include "data/DataManager.h"
 #include "data/LanguageConfig.h"
+#include "data/MyTools.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Random.h"
+#include "engine/storage/PreferenceStore.h"
 #include "support/FullDisk.h"
 #include "support/PlayTest.h"
 #include "support/Process.h"
@@ -18,6 +25,97 @@ namespace {
 
 using Json = nlohmann::json;
 using SaveFaultTest = PlayTest;
+
+// Another program that holds the save's write lock for a while, as a backup or a second tool may: from a thread of its
+// own, with a connection of its own.
+class SaveHeldElsewhere {
+public:
+    SaveHeldElsewhere(const std::filesystem::path& file, std::chrono::milliseconds length) {
+        std::promise<void> locked;
+        std::future<void> ready = locked.get_future();
+        holder = std::thread([file, length, locked = std::move(locked)]() mutable {
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            const int began = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            locked.set_value();
+            std::this_thread::sleep_for(length);
+            if (began == SQLITE_OK) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(database);
+        });
+        ready.wait();
+    }
+    ~SaveHeldElsewhere() { holder.join(); }
+    SaveHeldElsewhere(const SaveHeldElsewhere&) = delete;
+    SaveHeldElsewhere& operator=(const SaveHeldElsewhere&) = delete;
+
+private:
+    std::thread holder;
+};
+
+std::string Stored(const std::string& name) {
+    const auto& all = Provided<PreferenceStore>().All();
+    const auto entry = all.find("Tarvek" + name);
+    return entry == all.end() ? "" : entry->second;
+}
+
+// The game waits for it, for a few seconds, rather than tell the player that something is wrong.
+TEST_F(SaveFaultTest, ASaveHeldForAMomentByAnotherProgramLosesNothingAndTellsNothing) {
+    PlantVeteran();
+    StartAndSettle();
+    const std::string board = Saved("GridMessage");
+    {
+        const SaveHeldElsewhere backup(folder / "save.db", std::chrono::milliseconds(1200));
+        player->Drag(player->CellAt(1), player->CellAt(2));
+    }
+    EXPECT_NE(Stored("GridMessage"), board);
+    EXPECT_FALSE(Provided<PreferenceStore>().Pending());
+    Wait(1);
+    EXPECT_FALSE(Shows(Localized("Toast", "SaveBusy")));
+    EXPECT_FALSE(Shows(Localized("Toast", "SaveFailed")));
+    EXPECT_EQ(Logged(Log::Level::Error, "save.db"), 0);
+}
+
+// Whatever fails half-way, a timer here, saves nothing of what it did; the failure is noted as any other.
+TEST_F(SaveFaultTest, ACallbackThatFailsHalfWaySavesNothingOfIt) {
+    PlantVeteran();
+    StartAndSettle();
+    const std::string gems = Stored("Gem");
+    const std::string chips = Stored("Chip");
+    MyTools::DelayDoSomething(Owner::None(), 0.1f, [] {
+        DataManager::Instance()->AddGem(50);
+        DataManager::Instance()->AddChip(50);
+        throw std::runtime_error("the window that shows them is gone");
+    });
+    Wait(0.5f);
+    EXPECT_EQ(Stored("Gem"), gems);
+    EXPECT_EQ(Stored("Chip"), chips);
+    EXPECT_FALSE(Provided<PreferenceStore>().Pending());
+    EXPECT_THAT(Diagnostics::Current().faults, ::testing::ElementsAre("the window that shows them is gone"));
+    Diagnostics::Current().faults.clear();
+}
+
+// Held for longer, the save is told to be in use, not the device to be full; and a quit while it still is says on
+// the terminal what this session could not store.
+TEST_F(SaveFaultTest, ASaveHeldForLongIsToldAsInUseAndAQuitSaysWhatIsLost) {
+    PlantVeteran();
+    StartAndSettle();
+    const std::string board = Saved("GridMessage");
+    {
+        const SaveHeldElsewhere backup(folder / "save.db", std::chrono::seconds(9));
+        player->Drag(player->CellAt(1), player->CellAt(2));
+        Wait(0.5f);
+        EXPECT_TRUE(Shows(Localized("Toast", "SaveBusy")));
+        EXPECT_FALSE(Shows(Localized("Toast", "SaveFailed")));
+        EXPECT_EQ(Stored("GridMessage"), board);
+
+        ::testing::internal::CaptureStderr();
+        Quit();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, ::testing::HasSubstr("save.db"));
+        EXPECT_THAT(said, ::testing::HasSubstr("GridMessage"));
+    }
+    EXPECT_EQ(Saved("GridMessage"), board);
+}
 
 // With a speed-up running the coins only grow, and are saved every second of game time. In one long wait the program
 // does little but save, so that many of the kills fall inside a commit.

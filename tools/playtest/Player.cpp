@@ -62,6 +62,10 @@ Player::Player(const Options& options, SimulatedClock& clock)
 
 Player::~Player() = default;
 
+std::string Player::Quit() {
+    return run->application.Quit();
+}
+
 void Player::Frame() {
     const auto start = std::chrono::steady_clock::now();
     clock.Advance(kFrameSeconds);

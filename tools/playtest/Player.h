@@ -35,6 +35,8 @@ public:
     Player(const Options& options, SimulatedClock& clock);
     // Quits as the game does.
     ~Player();
+    // The same, at once; answers what could not be stored, as Application::Quit does.
+    std::string Quit();
 
     void Frame();
     void Wait(float seconds);

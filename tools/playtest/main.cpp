@@ -21,8 +21,9 @@ void Drive(Options options) {
     Player player(options, clock);
     for (std::string line; std::getline(std::cin, line);) {
         std::cout << RunCommand(player, line) << std::endl;
-        if (IsQuitCommand(line)) return;
+        if (IsQuitCommand(line)) break;
     }
+    if (const std::string lost = player.Quit(); !lost.empty()) throw StorageError(lost);
 }
 
 }  // namespace

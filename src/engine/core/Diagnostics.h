@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -31,11 +32,31 @@ struct Diagnostics {
 // Logs a failure, once for each distinct text, and notes it in the run's diagnostics.
 void ReportFault(const std::string& what);
 
-// Runs a callback so that its failure ends only that callback. Answers whether it ran to its end.
+// What the application wraps around each piece of work that the engine sets going: a tap, a component's callback,
+// a timer, the focus coming or going, the end. It runs `work(context)` once, and lets its exceptions through.
+// Scopes nest, so the application can make the outermost one the unit of whatever it wants kept whole.
+using CallbackScope = void (*)(void (*work)(void* context), void* context);
+
+// Installs the scope for this run; none, the default, runs the work bare.
+void SetCallbackScope(CallbackScope scope);
+CallbackScope CurrentCallbackScope();
+
+// Runs `work` inside the run's callback scope.
+template <class Work>
+void InCallbackScope(Work&& work) {
+    const CallbackScope scope = CurrentCallbackScope();
+    if (!scope) return std::forward<Work>(work)();
+    using Callable = std::remove_reference_t<Work>;
+    scope([](void* context) { (*static_cast<Callable*>(context))(); },
+          const_cast<void*>(static_cast<const void*>(&work)));
+}
+
+// Runs a callback, inside the callback scope, so that its failure ends only that callback. Answers whether it ran to
+// its end.
 template <class Callback>
 bool Guarded(Callback&& callback) {
     try {
-        std::forward<Callback>(callback)();
+        InCallbackScope(callback);
         return true;
     } catch (const std::exception& failure) {
         ReportFault(failure.what());
