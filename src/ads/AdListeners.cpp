@@ -58,8 +58,9 @@ void RewardedVideoListener::OnPlayFailed(const AdKit::Report& report) {
     reloadAction();
 }
 
-void RewardedVideoListener::OnClosed(const AdKit::Report& report, bool /*rewarded*/) {
+void RewardedVideoListener::OnClosed(const AdKit::Report& report, bool rewarded) {
     LogReport(kVideo, "视频页面关闭", report);
+    sdk->videoClosed(rewarded);
 }
 
 void RewardedVideoListener::OnClicked(const AdKit::Report& report) {

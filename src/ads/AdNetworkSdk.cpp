@@ -177,7 +177,16 @@ void AdNetworkSdk::getVideoReward(bool isSuccess) {
             rewardAdCallbackListener ? std::exchange(rewardAdCallbackListener->onRewardCallBack, {}) : Action{};
         const Action& outcome = isSuccess ? reward : rewardedVideoFailAction;
         if (outcome) outcome();
+        if (videoEndedAction) videoEndedAction();
     });
+}
+
+void AdNetworkSdk::videoClosed(bool rewarded) {
+    if (!rewarded && videoEndedAction) videoEndedAction();
+}
+
+bool AdNetworkSdk::videoPending() const {
+    return rewardAdCallbackListener && rewardAdCallbackListener->onRewardCallBack;
 }
 
 }  // namespace tarvek

@@ -17,6 +17,9 @@ class AdNetworkSdk : public Component {
 public:
     // Runs when a rewarded video fails to play.
     Action rewardedVideoFailAction;
+    // Runs once a video that was shown is over, whatever came of it: after its reward or its failure has run, or
+    // when it was closed before the reward.
+    Action videoEndedAction;
 
     void Describe(Fields& fields) override;
     void OnStart() override;
@@ -37,6 +40,10 @@ public:
 
     // Pays or drops the pending reward a moment from now.
     void getVideoReward(bool isSuccess);
+    // The video was closed; without its reward, it is over.
+    void videoClosed(bool rewarded);
+    // Whether a video's reward or failure is still to come.
+    bool videoPending() const;
 
 private:
     static constexpr float kReloadSeconds = 60;

@@ -6,6 +6,7 @@
 #include "data/GameTime.h"
 #include "data/LanguageConfig.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "ui/UIManager.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::string_view kSavedCount = "WatchVideoTime";
 constexpr float kLimitToastSeconds = 1.5f;
+// Longer than any video. Should a network never say that one has ended, the game must not go unsaved for good.
+constexpr float kLongestHold = 180;
 
 // The lines of what the adverts do are the log's plain lines: they tell of nothing gone wrong, and a player who started
 // the game from a terminal sees only what has.
@@ -56,6 +59,24 @@ void AdsControl::OnStart() {
     adNetworkSdk->rewardedVideoFailAction = [] {
         UIManager::ToastButtonWindow(Localized("Toast", "RewardAdShowFail"));
     };
+    adNetworkSdk->videoEndedAction = [this] { EndHold(); };
+}
+
+void AdsControl::OnRealTime() {
+    if (!holding) return;
+    holdSeconds += Time::UnscaledDelta();
+    if (holdSeconds < kLongestHold) return;
+    Log::Warn("A video has not ended after {} s; what was saved meanwhile is stored now", kLongestHold);
+    EndHold();
+}
+
+void AdsControl::BeginHold() {
+    if (!std::exchange(holding, true)) DataSave::Hold();
+    holdSeconds = 0;
+}
+
+void AdsControl::EndHold() {
+    if (std::exchange(holding, false)) DataSave::Release();
 }
 
 void AdsControl::SetWatchVideoTime(int count) {
@@ -76,8 +97,12 @@ void AdsControl::WatchVideo(const std::string& name, Owner owner, Action action)
         SetWatchVideoTime(watchVideoTime + 1);
     };
     Log::Info("WatchVideo:{}", name);
+    // The video counted in the missions, its reward and the day's count of videos are stored together once the video
+    // is over, so that a kill while it plays leaves none of them.
+    BeginHold();
     WatchVideoOtherEvent();
     IgnoreFailure([&] { debugMode ? reward() : adNetworkSdk->showVideo(reward); });
+    if (!adNetworkSdk->videoPending()) EndHold();
 }
 
 bool AdsControl::HasVideo() const {

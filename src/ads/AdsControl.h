@@ -31,11 +31,14 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;
+    void OnRealTime() override;
 
     // `action` is the reward. It may run inside this call (in free-ad mode), seconds later, or never; it does not run
     // once `owner` is gone. `name` says what the video is for, for analytics.
     void WatchVideo(const std::string& name, Owner owner, Action action);
     bool HasVideo() const;
+    // Rewarded videos granted today.
+    int WatchVideoTime() const { return watchVideoTime; }
 
     void ShowInterstitial(float probability);
     bool HasInterstitial() const;
@@ -58,10 +61,15 @@ public:
 
 private:
     void SetWatchVideoTime(int count);
+    // Keeps what is saved from the request of a video until it is over, to be stored in one commit.
+    void BeginHold();
+    void EndHold();
 
     bool adBlockFlag = false;
     int watchVideoTime = 0;
     int watchVideoTimeLimit = 15000;
+    bool holding = false;
+    float holdSeconds = 0;
 };
 
 }  // namespace tarvek
