@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "data/DataSave.h"
 #include "data/MyTools.h"
@@ -66,7 +67,8 @@ void GameTime::Init() {
     DataSave::Load("DailyMessage", dailyData, [](DailyMessage& stored, const DailyMessage& fresh) {
         if (stored.day < 0) stored.day = fresh.day;
     });
-    if (dailyData.day == 0 || IsLaterDate(GetDateString(), dailyData.dateRecord)) SaveDaily();
+    // Counted now, stored with everything the new day brings when the first check announces it.
+    if (dailyData.day == 0 || IsLaterDate(GetDateString(), dailyData.dateRecord)) CountDay();
 }
 
 void GameTime::OnStart() {
@@ -92,7 +94,7 @@ void GameTime::KeepOfflineTime() {
 
 void GameTime::CheckNewDay() {
     if (!IsLaterDate(GetDateString(), dailyData.dateRecord)) return;
-    SaveDaily();
+    CountDay();
     CheckDaily();
 }
 
@@ -100,7 +102,7 @@ void GameTime::AddAwayTime(std::int64_t seconds) {
     // Together, or a kill would count the same time twice.
     const DataSave::Batch batch;
     awayTime = SaturatingAdd(awayTime, std::max<std::int64_t>(seconds, 0));
-    offlineTimeStamp = TimeStamp();
+    offlineTimeStamp = std::max(offlineTimeStamp, TimeStamp());
     DataSave::SetDataCloud("OfflineAwayTime", awayTime);
     DataSave::SetDataCloud("OfflineTime", offlineTimeStamp);
 }
@@ -140,8 +142,10 @@ bool GameTime::IsLaterDate(std::string_view a, std::string_view b) {
     return later && (!earlier || *later > *earlier);
 }
 
+// As with the days, the stamp only goes forward: a clock set back counts as no time away until it has passed the
+// stamp again, or setting it back and forward would pay for the same time twice.
 void GameTime::SetOfflineTime() {
-    offlineTimeStamp = TimeStamp();
+    offlineTimeStamp = std::max(offlineTimeStamp, TimeStamp());
     DataSave::SetDataCloud("OfflineTime", offlineTimeStamp);
 }
 
@@ -150,15 +154,20 @@ void GameTime::CheckOfflineCoin() {
     CheckOfflineCoinEvent(TimeStamp() - offlineTimeStamp);
 }
 
+// The new date is stored in the one commit of all that its listeners do: the sign-in's card, the missions, the
+// bounties and the day's videos begin afresh together, or, after a kill, not at all and again at the next start.
 void GameTime::CheckDaily() {
     CheckDailyEvent();
-    if (nextDayFlag) NextDayEvent();
+    if (!nextDayFlag) return;
+    const DataSave::Batch newDay;
+    if (std::exchange(dayToStore, false)) DataSave::SetDataCloud("DailyMessage", dailyData);
+    NextDayEvent();
 }
 
-void GameTime::SaveDaily() {
+void GameTime::CountDay() {
     dailyData = {GetDateString(), SaturatingAdd(dailyData.day, 1)};
-    DataSave::SetDataCloud("DailyMessage", dailyData);
     nextDayFlag = true;
+    dayToStore = true;
 }
 
 }  // namespace tarvek

@@ -42,10 +42,12 @@ public:
     // before every other.
     static bool IsLaterDate(std::string_view a, std::string_view b);
 
+    // Moves the stamp of the last time in the game to now, unless the clock stands before it.
     void SetOfflineTime();
     void CheckOfflineCoin();
     void CheckDaily();
-    void SaveDaily();
+    // A new day has been counted and is stored with its first announcement, which is still to come.
+    bool NewDayToStore() const { return dayToStore; }
 
     // The time away that has earned an offer, and has not yet been answered. It outlives the scene, so that an offer
     // can wait for the end of a fight, and the run, so that a kill loses none of it.
@@ -68,6 +70,7 @@ protected:
 
 private:
     void CheckNewDay();
+    void CountDay();
 
     bool firstStartGame = true;
     bool inTheGame = true;
@@ -78,6 +81,7 @@ private:
     std::int64_t awayTime = 0;
     DailyMessage dailyData;
     bool nextDayFlag = false;
+    bool dayToStore = false;
 };
 
 }  // namespace tarvek

@@ -143,8 +143,8 @@ void MissionUI::InitMissionData() {
     const int today = GameTime::Instance()->DailyData().day;
     if (missionDay == today) {
         DataSave::Load("MissionProgressDatas", missionProgress, FitToTable);
-    } else {
-        const DataSave::Batch newDay;
+    } else if (!GameTime::Instance()->NewDayToStore()) {
+        // Otherwise the fresh missions are stored along with the day that brings them, when it is announced.
         SaveMissionProgress();
         missionDay = today;
         DataSave::SetDataCloud("MissionDay", missionDay);

@@ -501,6 +501,31 @@ TEST_F(OfflineRewardTest, AnOfferLeftOpenByAKillComesBackWithTheTimeAwaySince) {
     EXPECT_FALSE(CanTap(kCollectOffline));
 }
 
+// The stamp of the last moment in the game only goes forward, as the days do: a clock set back a day counts no time
+// away, and set forward again it counts only what lies past the stamp, whether focus comes back or the game starts.
+TEST_F(OfflineRewardTest, AClockSetBackAndForwardAgainPaysOnlyForTheTimeReallyAway) {
+    constexpr double kHour = 3600;
+    constexpr double kDay = 24 * kHour;
+    constexpr float kPlayed = 60;
+    BeginWithoutIncome();
+    for (const bool startAgain : {false, true}) {
+        SCOPED_TRACE(startAgain ? "started again" : "focus back");
+        player->Away(-kDay);
+        Wait(1);
+        EXPECT_FALSE(CanTap(kCollectOffline));
+        Wait(kPlayed);
+        if (startAgain) {
+            Restart(kDay + kHour);
+        } else {
+            player->Away(kDay + kHour);
+            Wait(1);
+        }
+        ASSERT_TRUE(CanTap(kCollectOffline));
+        EXPECT_NEAR(SecondsOffered(), kHour + kPlayed, 10);
+        Tap("UI Root/OfflineRewardWindow/Get_Button");
+    }
+}
+
 // Over a fight the offer would hide the heroes' panels and revive buttons.
 TEST_F(OfflineRewardTest, TimeAwayInMidFightIsOfferedOnTheBoardOnceTheFightIsOver) {
     PlantFirstHero(1, true);

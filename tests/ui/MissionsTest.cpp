@@ -28,7 +28,7 @@ protected:
 
     // Starts a game in which every mission but the first lacks one last step.
     void StartOneStepShort() {
-        Start();
+        StartAndSettle();
         Progress progress = SavedProgress();
         for (auto& mission : std::span(progress).subspan(1)) mission.completeTime = mission.completeNeed - 1;
         Quit();
