@@ -24,6 +24,10 @@ public:
     bool GetReward(int period);
     void SaveRewardGetRecord();
 
+    // Today's claims, morning first, and the earlier days with a claim.
+    const std::array<bool, 2>& Claims() const { return rewardGetRecord; }
+    int ClaimDays() const { return rewardGetDay; }
+
 private:
     enum class RewardType { BeforeMorning, Morning, BeforeEvening, Evening };
 

@@ -38,6 +38,10 @@ public:
     bool GetDailyReward(bool isDouble);
     void RefreshDailyDay();
 
+    // Sign-ins so far, and the game day of the last one.
+    int SignIns() const { return dailyTime; }
+    int SignInDay() const { return dailyDay; }
+
 private:
     void Close() override;
     bool IsSignedToday() const;

@@ -62,6 +62,7 @@ public:
 
     std::vector<int> GetMissionTypeIndex(Kind type) const;
     const TypeToMessageData& Item(Kind type) const;
+    const std::vector<MissionProgressData>& Progress() const { return missionProgress; }
 
 private:
     void SetUpRow(int index);

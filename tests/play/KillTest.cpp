@@ -56,6 +56,13 @@ Lines Joined(Lines first, const Lines& second) {
 }
 
 const std::string kEmptyBoard = Board({});
+// The missions of a day on which one more video completes the mission of three.
+constexpr const char* kVideoMissionOneShort =
+    R"([{"type":0,"completeTime":1,"completeNeed":6,"statu":0},{"type":1,"completeTime":7,"completeNeed":40,"statu":0},)"
+    R"({"type":2,"completeTime":0,"completeNeed":60,"statu":0},{"type":3,"completeTime":0,"completeNeed":3,"statu":0},)"
+    R"({"type":4,"completeTime":0,"completeNeed":1,"statu":0},{"type":5,"completeTime":0,"completeNeed":1,"statu":0},)"
+    R"({"type":6,"completeTime":2,"completeNeed":3,"statu":0},{"type":7,"completeTime":0,"completeNeed":1,"statu":0},)"
+    R"({"type":8,"completeTime":0,"completeNeed":1,"statu":0}])";
 
 const Action kActions[] = {
     {"shop purchase",
@@ -67,6 +74,16 @@ const Action kActions[] = {
      {"tap UI Root/Menu/Daily_Button", "wait 0.5"},
      {"tap UI Root/DailyWindow/Window/Get_Button", "wait 0.3"},
      true},
+    // The video completes a mission, which the first mission counts: five saved values from one tap.
+    {"sign-in doubled by a video",
+     {{"GridMessage", kEmptyBoard}, {"MissionDay", "1"}, {"MissionProgressDatas", kVideoMissionOneShort}},
+     {"tap UI Root/Menu/Daily_Button", "wait 0.5"},
+     {"tap UI Root/DailyWindow/Window/DoubleGet_Button", "wait 4"},
+     true},
+    {"shop restock",
+     {{"GridMessage", kEmptyBoard}},
+     {"tap UI Root/Menu/Shop_Button", "wait 0.5"},
+     {"tap UI Root/ShopWindow/Window/Refresh_Button", "wait 0.3"}},
     {"mission",
      {{"GridMessage", kEmptyBoard},
       {"MissionDay", "1"},
@@ -79,7 +96,7 @@ const Action kActions[] = {
      {"tap UI Root/Menu/Hero_Button", "wait 0.5"},
      {"tap UI Root/HeroWindow/Window/Button/Upgrade_Button", "wait 0.3"}},
     {"bounty",
-     {{"GridMessage", kEmptyBoard}},
+     {{"GridMessage", kEmptyBoard}, {"MissionDay", "1"}, {"MissionProgressDatas", kVideoMissionOneShort}},
      {"tap UI Root/Menu/DailyCoin_Button", "wait 0.5"},
      {"tap UI Root/DailyCoinWindow/Window/Get_Button", "wait 4"},
      true},
@@ -108,6 +125,21 @@ const Action kActions[] = {
                          R"({"type":4,"buyTime":0,"unlockLevel":0}])"}},
      {},
      {"drag 208 351 270 351", "wait 0.5", "tap UI Root/CardWindow/UnlockWindow/Confirm_Button", "wait 0.3"}},
+    // A day that begins while the game waits in the background: its date, the sign-in's card, fresh missions, the
+    // bounties open again and the day's videos at none, with the time away on offer.
+    {"new day with the bounties claimed",
+     {{"GridMessage", kEmptyBoard},
+      {"DailyMessage", R"({"dateRecord":"2026/1/5","day":3})"},
+      {"DailyTime", "3"},
+      {"DailyDay", "3"},
+      {"DailyCoinGetRecords", "[true,true]"},
+      {"DailyCoinGetDates", R"(["2026/1/5","2026/1/5"])"},
+      {"DailyCoinRewardGetDay", "2"},
+      {"WatchVideoTime", "5"},
+      {"MissionDay", "3"},
+      {"MissionProgressDatas", kVideoMissionOneShort}},
+     {},
+     {"away 86400", "wait 1"}},
     // Short of the first income tick when the claim is tried again with no video to pause the game.
     {"offline claim",
      {{"OfflineTime", "1767596400"}},

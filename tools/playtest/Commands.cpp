@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsControl.h"
 #include "battle/EnvironmentControl.h"
 #include "battle/FightControl.h"
 #include "battle/Hero.h"
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
 #include "data/DataManager.h"
+#include "data/GameTime.h"
 #include "data/HerosConfig.h"
 #include "data/RolesConfig.h"
 #include "engine/core/Diagnostics.h"
@@ -30,6 +32,9 @@
 #include "playtest/KillSwitch.h"
 #include "playtest/Player.h"
 #include "tutorial/TutorialControl.h"
+#include "ui/DailyCoinUI.h"
+#include "ui/DailyUI.h"
+#include "ui/MissionUI.h"
 
 namespace tarvek {
 namespace {
@@ -223,6 +228,21 @@ void DescribeHoldings(Player&, std::string_view, Json& answer) {
     }
     Json& shop = answer["shop"] = Json::array();
     for (const auto& item : data.ShopItemMessageList()) shop.push_back(item.buyFlag);
+
+    const GameTime& time = *GameTime::Instance();
+    answer["day"] = time.DailyData().day;
+    answer["away"] = time.AwayTime();
+    if (const Ref<AdsControl> ads = AdsControl::Instance()) answer["videos"] = ads->WatchVideoTime();
+    if (const auto* signIn = Scene::FindComponent<DailyUI>()) {
+        answer["signIn"] = {signIn->SignIns(), signIn->SignInDay()};
+    }
+    if (const auto* bounty = Scene::FindComponent<DailyCoinUI>()) {
+        answer["bounty"] = {bounty->Claims()[0], bounty->Claims()[1], bounty->ClaimDays()};
+    }
+    if (const auto* missions = Scene::FindComponent<MissionUI>()) {
+        Json& rows = answer["missions"] = Json::array();
+        for (const auto& row : missions->Progress()) rows.push_back({row.completeTime, row.statu});
+    }
 }
 
 void CountWrites(Player&, std::string_view, Json& answer) {
