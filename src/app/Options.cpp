@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/WallClock.h"
+#include "engine/host/Host.h"
 
 namespace tarvek {
 namespace {
@@ -60,7 +61,10 @@ CLI::Option* AddOption(CLI::App& app, const std::string& name, const std::string
 
 void Declare(CLI::App& app, Program program, Options& options) {
     app.set_version_flag("--version", "Tarvek " TARVEK_VERSION);
-    AddOption(app, "--data-dir", "DIR", "Where the save lives", [&](const std::string& dir) { options.dataDir = dir; });
+    AddOption(app, "--data-dir", "DIR", "Where the save lives", [&](const std::string& dir) {
+        if (dir.empty()) throw std::invalid_argument("expected a folder, not an empty text");
+        options.dataDir = dir;
+    });
     AddOption(app, "--lang", "en|zh", "The language; the system's unless given", [&](const std::string& code) {
         if (code != "en" && code != "zh") throw std::invalid_argument("expected en or zh");
         options.chinese = code == "zh";
@@ -68,7 +72,10 @@ void Declare(CLI::App& app, Program program, Options& options) {
     AddOption(app, "--host", "NAME=VALUE", "A host setting, such as FreeAdFlag=true", [&](const std::string& setting) {
         const std::size_t equals = setting.find('=');
         if (equals == 0 || equals == std::string::npos) throw std::invalid_argument("expected NAME=VALUE");
-        options.hostFields[setting.substr(0, equals)] = setting.substr(equals + 1);
+        const std::string name = setting.substr(0, equals);
+        const std::string value = setting.substr(equals + 1);
+        if (const auto refusal = engine::RefuseHostSetting(name, value)) throw std::invalid_argument(*refusal);
+        options.hostFields[name] = value;
     });
     AddOption(app, "--ads", "ok|nofill|fail", "How the local ad kit answers", [&](const std::string& mode) {
         if (!kAdModes.contains(mode)) throw std::invalid_argument("expected ok, nofill or fail");

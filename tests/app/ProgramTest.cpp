@@ -62,6 +62,18 @@ TEST_F(ProgramTest, ABadOptionIsNamedInOneLine) {
         for (const char* program : {"tarvek", "playtest"})
             ExpectRefusal(Launch({Process::Built(program)}, words), 2, words[0]);
     }
+
+    // These were once taken without a word: the empty folder as the user's own, and any name or value as a setting.
+    const std::pair<Words, const char*> named[] = {
+        {{"--data-dir", ""}, "--data-dir: expected a folder"},
+        {{"--host", "FreeAdFlg=true"}, "--host: FreeAdFlg: the host has no such setting"},
+        {{"--host", "FreeAdFlag=maybe"}, "--host: FreeAdFlag: expected true or false, not \"maybe\""},
+        {{"--host", "GameTestMode=yes"}, "--host: GameTestMode: expected true or false"},
+    };
+    for (const auto& [words, reason] : named) {
+        for (const char* program : {"tarvek", "playtest"})
+            ExpectRefusal(Launch({Process::Built(program), "--data-dir", folder, "--lang", "en"}, words), 2, reason);
+    }
 }
 
 TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
@@ -81,6 +93,10 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     std::ofstream(folder / "host.json") << R"({"GameTestMode": )" << std::string(200'000, '[')
                                         << std::string(200'000, ']') << R"(, "FreeAdFlag": true})";
     ExpectRefusal(Playtest(), 1, "host.json");
+    std::ofstream(folder / "host.json") << R"({"FreeAdFlag": "maybe"})";
+    ExpectRefusal(Playtest(), 1, "host.json: FreeAdFlag: expected true or false");
+    std::ofstream(folder / "host.json") << R"({"FreeAdFlag": true, "FreeAdFlg": true})";
+    ExpectRefusal(Playtest(), 1, "host.json: FreeAdFlg: the host has no such setting");
 }
 
 std::filesystem::path RealAssets() {

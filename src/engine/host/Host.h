@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ private:
     const std::map<std::string, std::string, std::less<>>* fields;
 };
 
+// Why the host has no setting of this name that takes this value, or nothing when it has. Its settings are the flags
+// LanguageZh, DebugMode, GameTestMode and FreeAdFlag, which are true or false, and the texts AdID, AdKey, RewardAdID,
+// IntersititiaID, BannerID and AnalyticsKey.
+std::optional<std::string> RefuseHostSetting(std::string_view name, std::string_view value);
+
 // The application around the game: its settings, its data folder and its way of opening links.
 // Reached through Provided<Host>(). A desktop has one table of settings, which serves every host class.
 class Host {
@@ -30,7 +36,8 @@ public:
     HostObject Create(std::string_view /*className*/) const { return HostObject{fields}; }
 
     void SetField(const std::string& name, std::string value) { fields[name] = std::move(value); }
-    // Takes over the fields of a JSON object. Throws a ContentError that names the file and the key.
+    // Takes over the fields of a JSON object. Throws a ContentError that names the file and the key, also for a setting
+    // that RefuseHostSetting refuses.
     void ReadFields(const std::filesystem::path& file);
 
     const std::filesystem::path& DataFolder() const { return dataFolder; }
