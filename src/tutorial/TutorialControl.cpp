@@ -13,8 +13,6 @@ namespace {
 
 using Flow = TutorialControl::TutorialFlow;
 
-constexpr std::string_view kSavedFlow = "TutorialFlow";
-
 constexpr float kSceneEntryDelay = 0.1f;
 constexpr float kStepEntryDelay = 0.3f;
 
@@ -48,6 +46,16 @@ std::span<const EnumName> EnumNames(Flow) {
         {Flow::Finish, "Finish"},
     };
     return kNames;
+}
+
+std::map<std::string, std::string> TutorialControl::SavedPastTutorial(bool hintsGiven) {
+    std::map<std::string, std::string> saved{{std::string(kSavedFlow), ToJson(TutorialFlow::Finish)}};
+    if (hintsGiven) {
+        std::array<bool, kHintCount> done{};
+        done.fill(true);
+        saved.emplace(kSavedHints, ToJson(done));
+    }
+    return saved;
 }
 
 void TutorialControl::Describe(Fields& fields) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "data/SingletonAllScene.h"
 #include "engine/core/Event.h"
@@ -39,6 +41,14 @@ public:
 
     // The hints that are given once, as indexes of heroSkillAndReviveFlag.
     enum Hint { kSkillHint, kReviveHint, kCallHelperHint, kClearGridHint, kHintCount };
+
+    // The names the step and the hints are saved under.
+    static constexpr std::string_view kSavedFlow = "TutorialFlow";
+    static constexpr std::string_view kSavedHints = "HeroSkillAndReviveFlag";
+
+    // What a player past the tutorial has saved, by name, as JSON text: for tools and tests that begin further on.
+    // With `hintsGiven` the hints that belong to no step are done as well.
+    static std::map<std::string, std::string> SavedPastTutorial(bool hintsGiven);
 
     void Describe(Fields& fields) override;
     void OnStart() override { StartSceneEvent(); }

@@ -21,8 +21,6 @@ namespace {
 
 using GameStatu = GameControl::GameStatu;
 
-constexpr std::string_view kSavedHints = "HeroSkillAndReviveFlag";
-
 const Vec3 kOffScreen{3000, 0, 0};
 const Vec2 kHelperCellHole{250, 250};
 // Between a bubble's tail and the text it stands over.

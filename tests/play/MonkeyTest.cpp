@@ -28,11 +28,10 @@ protected:
         if (GetParam() % 4 == 3) options.scene = "game-hero-list";
         if (GetParam() % 2 == 0) return;
 
-        PlantSave({{"TutorialFlow", "12"},
-                   {"SceneLevel", std::to_string(GetParam() * 8)},
-                   {"Coin", "900000000"},
-                   {"Gem", "3000"},
-                   {"Chip", "3000"}});
+        std::map<std::string, std::string> saved = TutorialControl::SavedPastTutorial(false);
+        saved.insert(
+            {{"SceneLevel", std::to_string(GetParam() * 8)}, {"Coin", "900000000"}, {"Gem", "3000"}, {"Chip", "3000"}});
+        PlantSave(saved);
     }
 
     void Act() {

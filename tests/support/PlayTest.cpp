@@ -12,6 +12,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
+#include "tutorial/TutorialControl.h"
 
 namespace tarvek {
 namespace {
@@ -44,7 +45,7 @@ void PlayTest::PlantSave(const std::map<std::string, std::string>& values) const
 }
 
 void PlayTest::PlantVeteran() const {
-    PlantSave({{"TutorialFlow", "12"}, {"HeroSkillAndReviveFlag", "[true,true,true,true]"}});
+    PlantSave(TutorialControl::SavedPastTutorial(true));
 }
 
 void PlayTest::Start() {

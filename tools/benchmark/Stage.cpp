@@ -10,6 +10,7 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tutorial/TutorialControl.h"
 
 namespace tarvek {
 namespace {
@@ -47,15 +48,14 @@ Stage::Stage(int cells, bool drawn, int level, std::optional<engine::Int2> size)
         if (const auto kind = static_cast<RoleType>(type.value); kind >= RoleType::Hero1)
             heroes.push_back({kind, true});
     }
-    const std::pair<const char*, std::string> saved[] = {
-        {"TutorialFlow", "12"},
-        {"HeroSkillAndReviveFlag", "[true,true,true,true]"},
+    std::map<std::string, std::string> saved = TutorialControl::SavedPastTutorial(true);
+    saved.insert({
         {"SceneLevel", std::to_string(level)},
         {"GridOpenNum", std::to_string(kFullBoard)},
         {"RoleBuyMessage", ToJson(kinds)},
         {"HerosCardMessage", ToJson(heroes)},
         {"GridMessage", ToJson(board)},
-    };
+    });
     PreferenceStore store(options.dataDir / "save.db");
     for (const auto& [name, value] : saved) store.Write(std::string(DataSave::projectName) + name, value);
 }

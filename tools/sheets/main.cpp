@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "playtest/Player.h"
+#include "tutorial/TutorialControl.h"
 
 namespace tarvek {
 namespace {
@@ -95,9 +97,9 @@ void WriteSave(const fs::path& folder, const std::vector<MatrixDate>& board,
     for (int kind = 0; kind < kBoardSide; ++kind) kinds.push_back({static_cast<RoleType>(kind), 0, kSoldierLevel});
     std::vector<DataManager::HeroCardMessage> heroes;
     for (int number = 1; number <= kHeroes; ++number) heroes.push_back({HeroType(number), true});
+    const std::map<std::string, std::string> pastTutorial = TutorialControl::SavedPastTutorial(true);
+    more.insert(more.end(), pastTutorial.begin(), pastTutorial.end());
     more.insert(more.end(), {
-                                {"TutorialFlow", "12"},
-                                {"HeroSkillAndReviveFlag", "[true,true,true,true]"},
                                 {"GridOpenNum", std::to_string(kCells)},
                                 {"RoleBuyMessage", ToJson(kinds)},
                                 {"HerosCardMessage", ToJson(heroes)},
