@@ -93,10 +93,7 @@ void WireGame() {
     RegisterDevSceneComponents(registry);
 
     // Whatever one input or one callback causes is stored in one commit, or, if it fails half-way, not at all.
-    SetCallbackScope([](void (*work)(void*), void* context) {
-        const DataSave::Batch batch;
-        work(context);
-    });
+    SetCallbackScope(&DataSave::RunAsOneAction);
 
     GameCallbacks& callbacks = GameCallbacks::Current();
     callbacks.toast.Set(Owner::None(), &UIManager::Toast);

@@ -47,19 +47,35 @@ void SaveFailureRead() {
     if (outage.lasting) outage.read = true;
 }
 
-Batch::Batch() : exceptions(std::uncaught_exceptions()) {
-    Provided<PreferenceStore>().BeginBatch();
+Batch::Batch() : Batch(Provided<PreferenceStore>(), std::uncaught_exceptions()) {}
+
+Batch::Batch(PreferenceStore& store, int exceptions) : store(store), exceptions(exceptions) {
+    store.BeginBatch();
 }
 
 Batch::~Batch() {
-    const bool abandoned = std::uncaught_exceptions() > exceptions;
-    if (abandoned) Log::Warn("An action failed half-way, and nothing that it saved is kept");
+    // Negative for one that RunAsOneAction ends.
+    if (exceptions >= 0) End(std::uncaught_exceptions() == exceptions);
+}
+
+void Batch::End(bool keep) const {
+    if (!keep) Log::Warn("An action failed half-way, and nothing that it saved is kept");
     try {
-        Provided<PreferenceStore>().EndBatch(!abandoned);
-        Stored();
+        if (store.EndBatch(keep)) Stored();
     } catch (const StorageError& failure) {
         Failed("An action", failure);
     }
+}
+
+void RunAsOneAction(void (*work)(void*), void* context) {
+    const Batch batch(Provided<PreferenceStore>(), -1);
+    try {
+        work(context);
+    } catch (...) {
+        batch.End(false);
+        throw;
+    }
+    batch.End(true);
 }
 
 void Hold() {

@@ -9,6 +9,10 @@
 #include "data/Types.h"
 #include "engine/core/Json.h"
 
+namespace engine {
+class PreferenceStore;
+}
+
 // Everything that is remembered between runs: one entry of the preference store for each name, holding JSON.
 // The owner of a value loads it once and saves it after every change. Nothing here throws.
 //
@@ -66,8 +70,17 @@ public:
     Batch& operator=(const Batch&) = delete;
 
 private:
+    friend void RunAsOneAction(void (*work)(void*), void* context);
+    Batch(PreferenceStore& store, int exceptions);
+    void End(bool keep) const;
+
+    PreferenceStore& store;
     int exceptions;
 };
+
+// Runs `work(context)` under a batch, and lets its exceptions through. The same as a Batch around it, for the
+// engine's callbacks, of which there are thousands a frame.
+void RunAsOneAction(void (*work)(void*), void* context);
 
 // From Hold to Release nothing is stored, and all that is saved meanwhile goes in one commit with what is saved up
 // to Release: for an action whose end comes frames later from outside the game, such as a video and its reward.

@@ -38,7 +38,8 @@ private:
 template <class T>
 T& RunLocal() {
     static const std::size_t slot = RunState::NextSlot();
-    if (!RunState::Peek(slot)) RunState::Keep(slot, std::make_shared<T>());
+    if (void* value = RunState::Peek(slot)) return *static_cast<T*>(value);
+    RunState::Keep(slot, std::make_shared<T>());
     return *static_cast<T*>(RunState::Peek(slot));
 }
 

@@ -183,9 +183,12 @@ std::string PreferenceStore::Read(const std::string& key) const {
 }
 
 void PreferenceStore::Write(const std::string& key, const std::string& value) {
-    if (!undo.empty() && !undo.back().contains(key)) {
-        const auto entry = pending.find(key);
-        undo.back()[key] = entry == pending.end() ? std::nullopt : std::optional(entry->second);
+    if (depth > 0) {
+        Undo& replaced = Innermost();
+        if (!replaced.contains(key)) {
+            const auto entry = pending.find(key);
+            replaced[key] = entry == pending.end() ? std::nullopt : std::optional(entry->second);
+        }
     }
     if (const auto entry = values.find(key); entry != values.end() && entry->second == value) {
         pending.erase(key);
@@ -196,18 +199,28 @@ void PreferenceStore::Write(const std::string& key, const std::string& value) {
 }
 
 void PreferenceStore::Flush() {
-    if (!undo.empty() || held || pending.empty()) return;
+    if (depth > 0 || held || pending.empty()) return;
     database->Commit(pending);
     for (auto& [key, value] : pending) values[key] = std::move(value);
     pending.clear();
 }
 
-void PreferenceStore::EndBatch(bool keep) {
-    if (undo.empty()) return Flush();
-    std::map<std::string, std::optional<std::string>> replaced = std::move(undo.back());
-    undo.pop_back();
+PreferenceStore::Undo& PreferenceStore::Innermost() {
+    if (undo.empty() || undo.back().first < depth) undo.emplace_back(depth, Undo{});
+    return undo.back().second;
+}
+
+bool PreferenceStore::EndBatch(bool keep) {
+    if (depth == 0) {
+        Flush();
+        return false;
+    }
+    const bool wrote = !undo.empty() && undo.back().first == depth;
+    --depth;
     // A batch that wrote nothing does not try again what an earlier commit failed to store: that waits for a write.
-    if (replaced.empty()) return;
+    if (!wrote) return false;
+    Undo replaced = std::move(undo.back().second);
+    undo.pop_back();
     if (!keep) {
         for (auto& [key, before] : replaced) {
             if (before) {
@@ -216,11 +229,12 @@ void PreferenceStore::EndBatch(bool keep) {
                 pending.erase(key);
             }
         }
-    } else if (!undo.empty()) {
+    } else if (depth > 0) {
         // The outer batch takes back what it had before the inner one began.
-        undo.back().merge(replaced);
+        Innermost().merge(replaced);
     }
     Flush();
+    return true;
 }
 
 void PreferenceStore::WaitForOthers() {

@@ -49,8 +49,9 @@ public:
     // throws as Write does. Batches nest; the inner ones only join the outer. A batch ended with `keep` false takes
     // back every write made since its BeginBatch, its inner batches' included, and commits what is left. A batch
     // without writes commits nothing.
-    void BeginBatch() { undo.emplace_back(); }
-    void EndBatch(bool keep = true);
+    void BeginBatch() { ++depth; }
+    // Answers whether the batch wrote anything.
+    bool EndBatch(bool keep = true);
 
     // While held, no commit is made, batch or not: the writes wait to go together at the first commit after Release.
     // For a piece of work that spans frames and ends when someone else says so. Holds do not nest.
@@ -72,8 +73,16 @@ private:
     std::unique_ptr<Database> database;
     std::map<std::string, std::string> values;
     std::map<std::string, std::string> pending;
-    // For each open batch, what its writes replaced in `pending`: the value there, or nothing.
-    std::vector<std::map<std::string, std::optional<std::string>>> undo;
+    using Undo = std::map<std::string, std::optional<std::string>>;
+
+    // The undo of the innermost open batch, made when it first writes.
+    Undo& Innermost();
+
+    // Batches are opened around nearly every callback of the game, and most of them write nothing, so an open batch
+    // costs a count; only those that write have an entry here, with their depth and what their writes replaced in
+    // `pending`: the value there, or nothing.
+    int depth = 0;
+    std::vector<std::pair<int, Undo>> undo;
     bool held = false;
 };
 
