@@ -93,6 +93,8 @@ void AdsControl::WatchVideo(const std::string& name, Owner owner, Action action)
     EventRecord::Instance()->EventRecordTD("ADClick", name);
     const Action reward = [this, owner, action = std::move(action)] {
         if (owner.IsGone()) return;
+        // Where the reward is paid at once, a failure in it is dropped below, and must take back what it saved.
+        const DataSave::Batch paid;
         action();
         SetWatchVideoTime(watchVideoTime + 1);
     };

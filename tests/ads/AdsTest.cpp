@@ -6,10 +6,12 @@
 #include "ads/EventRecord.h"
 #include "ads/LocalAnalyticsKit.h"
 #include "board/GameControl.h"
+#include "data/DataManager.h"
 #include "data/LanguageConfig.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/storage/PreferenceStore.h"
 #include "support/PlayTest.h"
 
 namespace tarvek {
@@ -107,6 +109,22 @@ TEST_F(AdsTest, FreeAdModePaysAtOnceAndShowsNothing) {
     EXPECT_FALSE(player->AdShowing());
     EXPECT_FALSE(BannerShows());
     EXPECT_EQ(Logged("hush"), 0);
+}
+
+// Paid at once, a reward that fails is dropped with a warning: what it saved before is taken back, and it is not
+// counted.
+TEST_F(AdsTest, ARewardThatFailsHalfWaySavesNothingOfItAndIsNotCounted) {
+    options.hostFields["FreeAdFlag"] = "true";
+    StartAndSettle();
+    const std::string gems = Saved("Gem");
+    AdsControl::Instance()->WatchVideo("测试", GameControl::Instance(), [] {
+        DataManager::Instance()->AddGem(50);
+        throw std::runtime_error("the window that shows it is gone");
+    });
+    Wait(0.5f);
+    EXPECT_EQ(Saved("Gem"), gems);
+    EXPECT_EQ(Saved("WatchVideoTime"), "0");
+    EXPECT_FALSE(Provided<PreferenceStore>().Pending());
 }
 
 TEST_F(AdsTest, TheDailyLimitHoldsUntilTheNextDay) {
