@@ -2,6 +2,7 @@
 
 #include "board/GameControl.h"
 #include "data/DataSave.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
@@ -55,8 +56,9 @@ void EnvironmentControl::ChangeScene(int type) {
     sceneIndex = static_cast<SceneType>(type);
     const SceneMessage scene = SceneMessageConfig::Instance().GetScene(type);
     Atmosphere::Current() = {scene.skyBox, scene.fogColor, scene.fogDistance};
-    Instantiate(scene.environmentPrefab, environmentNodeParent.Get()).SetActive(true);
     pps->profile = scene.ppsEffect;
+    // Scenery and weather are for the eye: a template that cannot be read is reported, and the battle goes on bare.
+    Guarded([&] { Instantiate(scene.environmentPrefab, environmentNodeParent.Get()).SetActive(true); });
 }
 
 void EnvironmentControl::ChangeWeather(int type) {
@@ -64,10 +66,12 @@ void EnvironmentControl::ChangeWeather(int type) {
     cameraNodeParent->DestroyChildren();
     weatherIndex = static_cast<WeatherType>(type);
     const WeatherMessage weather = SceneMessageConfig::Instance().GetWeather(type);
-    Node& effect =
-        Instantiate(weather.weatherPrefab, (weather.cameraNodeFlag ? cameraNodeParent : weatherNodeParent).Get());
-    effect.SetActive(true);
-    effect.Get<ParticleSystem>().Play();
+    Guarded([&] {
+        Node& effect =
+            Instantiate(weather.weatherPrefab, (weather.cameraNodeFlag ? cameraNodeParent : weatherNodeParent).Get());
+        effect.SetActive(true);
+        effect.Get<ParticleSystem>().Play();
+    });
 }
 
 void EnvironmentControl::UpdateSceneIndex() {

@@ -30,11 +30,14 @@ void ParticleMaker::Play(std::string_view name, Node& parent, const Vec3& localP
         Diagnostics::Current().missingAssets.insert(fmt::format("effect {}", name));
         return;
     }
-    Node& copy = Instantiate(effect->prefab, &parent);
-    copy.SetLocalPosition(localPosition);
-    copy.SetActive(true);
-    if (auto* particles = copy.Find<ParticleSystem>()) particles->Play();
-    copy.Add<ParticleAutoDestroy>().duration = effect->duration;
+    // An effect is for the eye: one whose template cannot be read is reported, and what played it goes on.
+    Guarded([&] {
+        Node& copy = Instantiate(effect->prefab, &parent);
+        copy.SetLocalPosition(localPosition);
+        copy.SetActive(true);
+        if (auto* particles = copy.Find<ParticleSystem>()) particles->Play();
+        copy.Add<ParticleAutoDestroy>().duration = effect->duration;
+    });
 }
 
 void ParticleMaker::OnUpdate() {

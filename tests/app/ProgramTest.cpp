@@ -265,7 +265,8 @@ TEST_F(ProgramTest, DamagedContentStopsTheGameWithItsNameBeforeAnythingIsSaved) 
 }
 
 // What play can do without is named once in the log and in the stats, and play goes on: the first fight is fought on
-// a battlefield of seed 7, in its weather, to its music, with the button's picture and the cells' signs drawn.
+// a battlefield of seed 7, in its weather, to its music, with the button's picture and the cells' signs drawn, and the
+// banner still names the weather.
 TEST_F(ProgramTest, ADamagedModelPictureSoundFontOrWeatherIsNamedOnceAndPlayGoesOn) {
     const struct {
         const char* file;
@@ -296,6 +297,7 @@ TEST_F(ProgramTest, ADamagedModelPictureSoundFontOrWeatherIsNamedOnceAndPlayGoes
         }
         const Json stats = Ask(playtest, "stats");
         EXPECT_EQ(Ask(playtest, "state")["status"], "Fight");
+        EXPECT_EQ(Ask(playtest, "node UI Root/Menu/SceneTips/weatherLabel")["text"], "Sunny");
         EXPECT_EQ(playtest.Finish(), 0);
 
         const std::vector<std::string> named = file ? std::vector<std::string>{file} : std::vector<std::string>{};

@@ -72,7 +72,8 @@ std::string ReadPath(const Json& json) {
 }  // namespace
 
 Json ParseJson(std::string_view text, int deepest) {
-    // The keys on the way down, so that the refusal can say where; lists leave an empty step.
+    // The keys on the way down, so that the refusal can say where; lists leave an empty step. The first few will do.
+    constexpr std::size_t kKeysShown = 3;
     std::vector<std::string> keys;
     const auto shallow = [deepest, &keys](int depth, Json::parse_event_t event, Json& parsed) {
         using Event = Json::parse_event_t;
@@ -84,8 +85,14 @@ Json ParseJson(std::string_view text, int deepest) {
             keys.resize(step);
             if (depth < deepest) return true;
             std::string place;
+            std::size_t shown = 0;
             for (const std::string& key : keys) {
-                if (!key.empty()) place += (place.empty() ? "" : ".") + key;
+                if (key.empty()) continue;
+                if (++shown > kKeysShown) {
+                    place += "...";
+                    break;
+                }
+                place += (place.empty() ? "" : ".") + key;
             }
             throw ContentError((place.empty() ? "" : place + ": ") + "nested more than " + std::to_string(deepest) +
                                " deep");
