@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimator.h"
 #include "engine/audio/AudioDevice.h"
@@ -19,10 +23,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
@@ -31,6 +37,8 @@
 
 namespace engine {
 namespace {
+
+constexpr int kLeastMappedBytes = 1 << 20;
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<AudioSource>();
@@ -51,9 +59,29 @@ void TellRunningComponents(Callback callback) {
     }
 }
 
+// A level's battlefield is not needed by the next, which has one of its own. What the new scene names is kept, so
+// that nothing it shows is read again.
+void LetGoOfOldModels() {
+    std::unordered_set<std::string> named;
+    for (Node* root : Scene::Roots()) {
+        root->ForEachInTree([&](const Node& node) {
+            if (const auto* renderer = node.Find<ModelRenderer>()) named.insert(renderer->model.path);
+            if (const auto* particles = node.Find<ParticleSystem>(); particles && particles->model)
+                named.insert(particles->model.path);
+        });
+    }
+    ForgetUnheldModels(named);
+}
+
 }  // namespace
 
 Engine::Engine(const EngineSetup& setup) : editor(setup.editor) {
+#if defined(__GLIBC__)
+    // Left to itself, the allocator raises this threshold to the size of each large block freed, and from then on
+    // keeps pictures, textures and models in its heap, where what a level lets go stays behind as holes between what
+    // the next one keeps.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+#endif
     Provide(*this);
     Provide(setup.clock);
     Provide(setup.preferences);
@@ -92,7 +120,10 @@ void Engine::Frame(float realSeconds) {
         scheduler.Run(Phase::LateUpdate);
     }
     DebugGui::RunFrame();
+    const int loads = Scene::LoadCount();
     SceneGraph::Current().EndFrame();
+    // The old scene's components are gone by now, and with them their hold on its models.
+    if (Scene::LoadCount() != loads) LetGoOfOldModels();
 }
 
 void Engine::StepPhysics() {

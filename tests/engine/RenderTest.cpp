@@ -103,6 +103,34 @@ TEST_F(RenderTest, ADamagedFileIsAnErrorThatNamesIt) {
     }
 }
 
+// Each level brings a battlefield of its own, and an evening of them must not pile up.
+TEST_F(RenderTest, AModelIsLetGoOnceAReloadFindsItNeitherHeldNorNamed) {
+    WriteAsset("scenes/t.json",
+               R"({"children": [{"name": "Field", "ModelRenderer": {"model": "battlefields/Grass"}}]})");
+    Scene::Load("t");
+    const std::uint64_t named = Scene::Get("Field").Get<ModelRenderer>().GetModel().serial;
+    const std::uint64_t gone =
+        Build(R"({"ModelRenderer": {"model": "battlefields/Desert"}})").Get<ModelRenderer>().GetModel().serial;
+    Node& survivor = Build(R"({"ModelRenderer": {"model": "props/Arrow"}})");
+    Scene::KeepAcrossLoads(survivor);
+    const std::uint64_t held = survivor.Get<ModelRenderer>().GetModel().serial;
+    const std::uint64_t unheld = LoadModel(ModelFile("props/Rock")).serial;
+
+    for (int reload = 0; reload < 3; ++reload) {
+        Scene::ReloadFirst();
+        RunFrames(1);
+        EXPECT_TRUE(IsModelLoaded(named));
+        EXPECT_TRUE(IsModelLoaded(held));
+        EXPECT_FALSE(IsModelLoaded(gone));
+        EXPECT_FALSE(IsModelLoaded(unheld));
+    }
+    // The one named by the scene is not read again, and one let go comes back anew when asked for.
+    EXPECT_EQ(Scene::Get("Field").Get<ModelRenderer>().GetModel().serial, named);
+    const Model& again = LoadModel(ModelFile("battlefields/Desert"));
+    EXPECT_NE(again.serial, gone);
+    EXPECT_FALSE(again.parts.empty());
+}
+
 // On a phone's screen of any size alike: the same soldier at the same distance, as large a share of the screen, is
 // drawn the same way on the larger screen.
 TEST_F(RenderTest, ASoldierIsDrawnCoarseOnlyWhileItIsSmallOnScreen) {

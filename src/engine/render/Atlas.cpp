@@ -8,9 +8,10 @@
 namespace engine::Atlas {
 namespace {
 
-// A page starts small and doubles its height as it fills, because a second page would split every batch that mixes
-// old and new images.
+// A page starts small and grows a band at a time as it fills, because a second page would split every batch that mixes
+// old and new images. Doubling would leave up to half of a tall page, and of its copy for drawing, unused.
 constexpr Int2 kFirstPageSize{2048, 512};
+constexpr int kGrowthRows = 256;
 constexpr int kTallestPage = 4096;
 constexpr int kRim = 1;
 // Anything larger would crowd out too much, and gets an image of its own.
@@ -25,7 +26,8 @@ public:
     Int2 Reserve(Int2 size) {
         stbrp_rect room{.w = size.x, .h = size.y};
         while (!stbrp_pack_rects(&packer, &room, 1)) Turn();
-        while (room.y + size.y > image->Height()) image->Extend(image->Height());
+        if (const int wanted = room.y + size.y; wanted > image->Height())
+            image->Extend((wanted - image->Height() + kGrowthRows - 1) / kGrowthRows * kGrowthRows);
         return {room.x, room.y};
     }
 

@@ -47,6 +47,8 @@ Image::Image(Int2 wanted, Pixel fill)
 
 void Image::Extend(int rows) {
     size.y += rows;
+    // Exactly, where a vector left to itself would double.
+    pixels.reserve(Offset(size.y));
     pixels.resize(Offset(size.y));
     rowRevisions.resize(size.y, ++revision);
 }

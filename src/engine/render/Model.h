@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/animation/Clip.h"
@@ -59,6 +61,9 @@ struct Model {
     static constexpr std::size_t kMostJoints = 64;
 
     std::string name;
+    // Different for every model loaded in a run, so that a new model is never mistaken for one let go before it at
+    // the same address; 0 for the shapes made in code, which stay.
+    std::uint64_t serial = 0;
     std::vector<ModelPart> parts;
     // A figure may also come coarser, for when it stands only a few pixels tall: from mesh nodes named with ".far".
     std::vector<ModelPart> farParts;
@@ -69,7 +74,15 @@ struct Model {
     bool IsFigure() const { return !joints.empty(); }
 };
 
-// Loads a model on first use and keeps it for the run. Throws a ContentError that names the file.
+// Loads a model on first use. Throws a ContentError that names the file. It is kept until a scene load finds it held
+// by nothing: whoever keeps it past the current frame holds it through ShareModel.
 const Model& LoadModel(const ModelFile& file);
+std::shared_ptr<const Model> ShareModel(const ModelFile& file);
+
+// Lets go of the models that nothing holds and that are not among `named`; called once the old scene of a load has
+// gone, with the models that the new one names.
+void ForgetUnheldModels(const std::unordered_set<std::string>& named);
+// Whether the model of that serial is still loaded.
+bool IsModelLoaded(std::uint64_t serial);
 
 }  // namespace engine

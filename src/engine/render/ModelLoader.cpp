@@ -2,6 +2,7 @@
 #include <map>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <tiny_gltf.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -314,18 +315,45 @@ Model Parse(const std::string& bytes, const std::string& name) {
     return model;
 }
 
+struct ModelCache {
+    std::unordered_map<std::string, std::shared_ptr<const Model>> models;
+    std::unordered_set<std::uint64_t> serials;
+    std::uint64_t lastSerial = 0;
+};
+
 }  // namespace
 
-const Model& LoadModel(const ModelFile& file) {
-    auto& models = RunLocal<std::unordered_map<std::string, Model>>();
-    if (const auto known = models.find(file.path); known != models.end()) return known->second;
+std::shared_ptr<const Model> ShareModel(const ModelFile& file) {
+    ModelCache& cache = RunLocal<ModelCache>();
+    if (const auto known = cache.models.find(file.path); known != cache.models.end()) return known->second;
     Assets::ThrowIfDamaged(AssetKind::Model, file.path);
     const std::string bytes = Assets::ReadFile(Assets::Locate(AssetKind::Model, file.path));
+    std::shared_ptr<Model> model;
     try {
-        return models[file.path] = Parse(bytes, Assets::DisplayName(AssetKind::Model, file.path));
+        model = std::make_shared<Model>(Parse(bytes, Assets::DisplayName(AssetKind::Model, file.path)));
     } catch (const ContentError& failure) {
         throw Assets::NoteDamaged(AssetKind::Model, file.path, failure.what());
     }
+    model->serial = ++cache.lastSerial;
+    cache.serials.insert(model->serial);
+    return cache.models[file.path] = std::move(model);
+}
+
+const Model& LoadModel(const ModelFile& file) {
+    return *ShareModel(file);
+}
+
+void ForgetUnheldModels(const std::unordered_set<std::string>& named) {
+    ModelCache& cache = RunLocal<ModelCache>();
+    std::erase_if(cache.models, [&](const auto& entry) {
+        if (entry.second.use_count() > 1 || named.contains(entry.first)) return false;
+        cache.serials.erase(entry.second->serial);
+        return true;
+    });
+}
+
+bool IsModelLoaded(std::uint64_t serial) {
+    return serial == 0 || RunLocal<ModelCache>().serials.contains(serial);
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ Mat4 Place(const Mat4& parent, const JointPose& joint) {
 
 const Model& ModelRenderer::GetModel() const {
     if (!loaded || loadedFrom != model) {
-        loaded = &LoadModel(model);
+        loaded = ShareModel(model);
         loadedFrom = model;
     }
     return *loaded;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/animation/Pose.h"
@@ -32,7 +33,7 @@ public:
 private:
     void PlaceJoints(const Mat4& placement, std::span<Mat4> placements) const;
 
-    mutable const Model* loaded = nullptr;
+    mutable std::shared_ptr<const Model> loaded;
     mutable ModelFile loadedFrom;
 };
 

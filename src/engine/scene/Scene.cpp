@@ -42,6 +42,10 @@ Event<>& Loaded() {
     return SceneGraph::Current().loaded;
 }
 
+int LoadCount() {
+    return SceneGraph::Current().loads;
+}
+
 int NodeCount() {
     int count = 0;
     for (Node* root : Roots()) root->ForEachInTree([&](Node&) { ++count; });

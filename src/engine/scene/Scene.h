@@ -50,6 +50,9 @@ Event<>& Loaded();
 
 int NodeCount();
 
+// How many scenes have been loaded in this run.
+int LoadCount();
+
 }  // namespace Scene
 
 // A copy of a template file or of a node of the scene, with the original's name, switch and local placement.

@@ -43,6 +43,7 @@ void SceneGraph::Load(const std::string& name) {
     Enter(std::vector(scene.children), *top);
     scene.Destroy();
 
+    ++loads;
     Guarded(loaded);
     Scheduler::Current().StartPending();
 }

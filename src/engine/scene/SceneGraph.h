@@ -38,6 +38,7 @@ public:
     void Bury(Node& node) { graveyard.emplace_back(&node); }
 
     Event<> loaded;
+    int loads = 0;
     std::vector<Ref<Node>> survivors;
     bool reloadRequested = false;
 

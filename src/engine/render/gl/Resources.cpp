@@ -110,7 +110,7 @@ void Resources::Bind(const std::shared_ptr<const Image>& image) {
 }
 
 const PartBuffers& Resources::BuffersOf(const DrawList::Batch& batch) {
-    const auto [place, isNew] = parts.try_emplace({batch.part, batch.texture.path});
+    const auto [place, isNew] = parts.try_emplace({batch.model->serial, batch.part, batch.texture.path});
     PartBuffers& buffers = place->second;
     if (isNew) Guarded([&] { Prepare(batch, buffers); });
     buffers.idleFrames = 0;
@@ -121,7 +121,8 @@ void Resources::EndFrame() {
     std::erase_if(images, [](const auto& entry) { return entry.first.expired(); });
     for (auto& [key, buffers] : parts) ++buffers.idleFrames;
     std::erase_if(parts, [](const auto& entry) {
-        return entry.second.idleFrames > (entry.second.hasLargeTexture ? 1 : kMostIdleFrames);
+        return entry.second.idleFrames > (entry.second.hasLargeTexture ? 1 : kMostIdleFrames) ||
+               !IsModelLoaded(std::get<0>(entry.first));
     });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Objects.h"
@@ -39,7 +40,8 @@ private:
     };
 
     std::map<std::weak_ptr<const Image>, ImageCopy, std::owner_less<>> images;
-    std::map<std::pair<const ModelPart*, std::string>, PartBuffers> parts;
+    // By the model's serial too, since a model let go may leave its address to another.
+    std::map<std::tuple<std::uint64_t, const ModelPart*, std::string>, PartBuffers> parts;
 };
 
 }  // namespace engine::gl
