@@ -113,8 +113,14 @@ void FightControl::RoleDied(Soldier& role) {
         for (const Ref<Soldier>& unit : roles) unit->ChangePlayerStatu(Soldier::PlayerStatu::Over);
         return Win(OpponentOf(role.roleTeam));
     }
+    // Those who lost their target choose from one reading of the side.
+    const Standings* places = nullptr;
     for (const Ref<Soldier>& attacker : rolesLive) {
-        if (attacker->Target() == &role && attacker->CheckLive()) FindTarget(*attacker, side);
+        if (attacker->Target() != &role || !attacker->CheckLive()) continue;
+        FindTarget(*attacker, side, [&]() -> const Standings& {
+            if (!places) places = &LivingOf(side);
+            return *places;
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -85,8 +86,21 @@ public:
     void UpdateAllTarget();
 
 private:
+    // A living unit of a list and where it stands, read once for a round of choices in which nobody moves or falls:
+    // one pass over the units in place of one for every choice.
+    struct Standing {
+        Soldier* unit;
+        Vec3 position;
+    };
+    using Standings = std::vector<Standing>;
+
     SoldierList& Side(TeamEnum team) { return team == TeamEnum::Player ? players : enemys; }
     void FindOpponent(Soldier& role) { FindTarget(role, Side(OpponentOf(role.roleTeam))); }
+    // `living` answers the standings of `targetList`, and is asked only when a choice is made.
+    void FindTarget(Soldier& role, const SoldierList& targetList, const std::function<const Standings&()>& living);
+    const Standings& LivingOf(const SoldierList& list);
+    // A new target for each unit of both sides that `wants` one, from a reading of each side made once.
+    void FindOpponents(const std::function<bool(const Soldier&)>& wants);
     void RoleDied(Soldier& role);
     void BeginWave();
     void EndCharge();
@@ -101,6 +115,8 @@ private:
     float updateTargetTimeCount = 0;
     Tween chargeTimer;
     UnitGrid liveGrid;
+    Standings livingPlayers;
+    Standings livingEnemys;
 };
 
 }  // namespace tarvek

@@ -19,25 +19,21 @@ void CompleteStartPoints(std::vector<Vec3>& points, const SoldierList& side) {
     while (points.size() < side.size()) points.push_back(side[points.size()]->GetNode().LocalPosition());
 }
 
-// Lower costs are better. Null when nobody lives.
-template <class Cost>
-Soldier* ChooseTarget(const SoldierList& candidates, Cost costOf) {
-    const auto last = std::find_if(candidates.rbegin(), candidates.rend(),
-                                   [](const Ref<Soldier>& candidate) { return candidate->CheckLive(); });
-    if (last == candidates.rend()) return nullptr;
-
-    Soldier* choice = last->Get();
-    float chosenCost = costOf(*choice);
-    for (const Ref<Soldier>& reference : candidates) {
-        Soldier& candidate = *reference;
-        if (!candidate.CheckLive()) continue;
-        const float cost = costOf(candidate);
+// Lower costs are better; from the last living unit on, a better one is taken only at the toss of a coin. Null when
+// nobody lives.
+template <class Standing, class Cost>
+Soldier* ChooseTarget(const std::vector<Standing>& living, Cost costOf) {
+    if (living.empty()) return nullptr;
+    const Standing* choice = &living.back();
+    float chosenCost = costOf(choice->position);
+    for (const Standing& candidate : living) {
+        const float cost = costOf(candidate.position);
         if (cost < chosenCost && Random::Value() < kSwitchChance) {
             choice = &candidate;
             chosenCost = cost;
         }
     }
-    return choice;
+    return choice->unit;
 }
 
 }  // namespace
@@ -104,9 +100,7 @@ void FightControl::BeginWave() {
 
 void FightControl::EndCharge() {
     for (const Ref<Soldier>& role : roles) role->ChangePlayerStatu(Soldier::PlayerStatu::Fight);
-    for (const SoldierList* side : {&players, &enemys}) {
-        for (const Ref<Soldier>& role : *side) FindOpponent(*role);
-    }
+    FindOpponents([](const Soldier&) { return true; });
 }
 
 void FightControl::StopFight() {
@@ -143,22 +137,49 @@ void FightControl::OnUpdate() {
 }
 
 void FightControl::UpdateAllTarget() {
+    FindOpponents([](const Soldier& role) { return role.CheckLive() && !role.CheckTargetInAttackDistance(); });
+}
+
+void FightControl::FindOpponents(const std::function<bool(const Soldier&)>& wants) {
+    // Choosing moves nobody, so each side is read at most once.
+    const Standings* read[2] = {};
     for (const SoldierList* side : {&players, &enemys}) {
         for (const Ref<Soldier>& role : *side) {
-            if (role->CheckLive() && !role->CheckTargetInAttackDistance()) FindOpponent(*role);
+            if (!wants(*role)) continue;
+            const SoldierList& opponents = Side(OpponentOf(role->roleTeam));
+            const Standings*& places = read[&opponents == &enemys ? 1 : 0];
+            FindTarget(*role, opponents, [&]() -> const Standings& {
+                if (!places) places = &LivingOf(opponents);
+                return *places;
+            });
         }
     }
 }
 
+const FightControl::Standings& FightControl::LivingOf(const SoldierList& list) {
+    Standings& living = &list == &enemys ? livingEnemys : livingPlayers;
+    living.clear();
+    for (const Ref<Soldier>& reference : list) {
+        Soldier& unit = *reference;
+        if (unit.CheckLive()) living.push_back({&unit, unit.Position()});
+    }
+    return living;
+}
+
 void FightControl::FindTarget(Soldier& role, const SoldierList& targetList) {
+    FindTarget(role, targetList, [&]() -> const Standings& { return LivingOf(targetList); });
+}
+
+void FightControl::FindTarget(Soldier& role, const SoldierList& targetList,
+                              const std::function<const Standings&()>& living) {
     if (targetList.empty()) return Win(&targetList == &enemys ? TeamEnum::Player : TeamEnum::Enemy);
 
     if (role.roleType != RoleType::Cavalry) {
         const Vec3 position = role.Position();
-        role.SetTarget(ChooseTarget(targetList, [&](Soldier& other) { return Distance(position, other.Position()); }));
+        role.SetTarget(ChooseTarget(living(), [&](const Vec3& other) { return Distance(position, other); }));
     } else if (!role.Target() || !role.Target()->CheckLive()) {
         const float forward = role.roleTeam == TeamEnum::Enemy ? -1 : 1;
-        role.SetTarget(ChooseTarget(targetList, [&](Soldier& other) { return -forward * other.Position().x; }));
+        role.SetTarget(ChooseTarget(living(), [&](const Vec3& other) { return -forward * other.x; }));
     }
 }
 
