@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "battle/EnvironmentControl.h"
 #include "battle/FightControl.h"
 #include "board/GameControl.h"
 #include "board/MatrixMaker.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/widgets/Inspection.h"
 #include "tutorial/TutorialControl.h"
 
 namespace tarvek {
@@ -19,6 +21,12 @@ constexpr int kBoardSide = 5;
 constexpr int kLevel = 9;
 constexpr float kStartMaskSeconds = 2;
 constexpr int kMostFramesToMelee = 3600;
+constexpr int kMostFramesOfALevel = 60 * 300;
+constexpr const char* kNextLevel = "UI Root/GameEndWindow/Win/NextLevel_Button";
+
+bool CanTap(const Node* control) {
+    return control && std::ranges::count(ReachableControls(), control, &ReachableControl::node) > 0;
+}
 
 // Both armies are the same: row by row from the front, with every kind in each row.
 MatrixDate CellOfArmy(int index, int cells) {
@@ -108,6 +116,28 @@ float Stage::Reload() {
     Scene::ReloadFirst();
     player->Frame();
     return player->TakeStats().Mean();
+}
+
+float Stage::WinLevel(int weather, int nextBattlefield) {
+    // Battlefields and weathers are given, so that each level has others than the last, which a draw would not promise.
+    const Ref<GameControl> game = GameControl::Instance();
+    if (EnvironmentControl::Instance()->weatherIndex != static_cast<WeatherType>(weather))
+        EnvironmentControl::Instance()->ChangeWeather(weather);
+    game->StartGame();
+    int frames = 0;
+    const auto frame = [&] {
+        if (++frames == kMostFramesOfALevel) throw std::runtime_error("the level never ended");
+        player->Frame();
+    };
+    while (game->Statu() != GameControl::GameStatu::Finish) frame();
+    if (!game->isWin) throw std::runtime_error("the level was lost");
+    DataSave::SetDataCloud("SceneIndex", nextBattlefield);
+    // The result's button and the advert after it, as a player meets them.
+    while (!CanTap(Scene::Find(kNextLevel))) frame();
+    player->Tap(player->At(*Scene::Find(kNextLevel)));
+    while (game || player->AdShowing()) frame();
+    player->Wait(kStartMaskSeconds);
+    return (static_cast<float>(frames) + kStartMaskSeconds / Player::kFrameSeconds) * Player::kFrameSeconds;
 }
 
 }  // namespace tarvek

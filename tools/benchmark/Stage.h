@@ -33,6 +33,10 @@ public:
     // Plays the frame in which the scene is loaded again, and answers its milliseconds.
     float Reload();
 
+    // From the main screen: fights the level in the given weather, wins it, and taps through to the next level, on the
+    // given battlefield, until its start mask is gone. Answers the seconds played. Throws when the level is lost.
+    float WinLevel(int weather, int nextBattlefield);
+
 private:
     int cells;
     Options options;

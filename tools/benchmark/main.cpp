@@ -135,17 +135,21 @@ Measurement MainScreen(engine::Int2 size) {
     return BesideBareDraw(stage.Settle(), size);
 }
 
-// By the living unit, since a small army melts away sooner.
+// By the living unit, since a small army melts away sooner; in processor time, which other work on the machine
+// disturbs less than the time on the clock.
 double MillisecondsPerUnit(int cells) {
     Stage stage(cells, false);
     Player& player = stage.ReachMelee();
     double living = 0;
     const int frames = RoundToInt(kMeasuredSeconds / Player::kFrameSeconds);
+    double processorTime = 0;
     for (int frame = 0; frame < frames; ++frame) {
+        const double before = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
         player.Frame();
+        processorTime += MillisecondsOf(CLOCK_THREAD_CPUTIME_ID) - before;
         living += stage.LivingUnits();
     }
-    return player.TakeStats().Mean() / (living / frames);
+    return processorTime / frames / (living / frames);
 }
 
 Measurement UnitCost() {
@@ -196,6 +200,40 @@ Measurement IdleHour() {
     double total = 0;
     for (int i = 0; i < 60; ++i) total += minute();
     return {total / 60, {{"MB", ResidentMegabytes()}, {"growth_MB", ResidentMegabytes() - before}}};
+}
+
+// A veteran's evening: level after level won, each on another battlefield and in another weather. Growth is counted
+// from the end of the first.
+Measurement LevelsPlayed() {
+    constexpr int kLevels = 20;
+    constexpr int kBattlefields = 7;
+    constexpr int kWeathers = 8;
+    // Each level still draws all that it shows, in a quarter of the time.
+    constexpr int kDrawnOneFrameIn = 4;
+    Stage stage(Stage::kFullBoard, true, Stage::kMainScreenLevel);
+    stage.Settle().DrawOneFrameIn(kDrawnOneFrameIn);
+    double first = 0;
+    for (int level = 0; level < kLevels; ++level) {
+        stage.WinLevel(level % kWeathers, (level + 1) % kBattlefields);
+        if (level == 0) first = ResidentMegabytes();
+    }
+    return {0, {{"MB", ResidentMegabytes()}, {"growth_MB", ResidentMegabytes() - first}}};
+}
+
+// Ten hours of an evening not drawn, on the simulated clock: in each, a level won and then the main screen until the
+// hour is over. Growth is counted from the end of the first hour.
+Measurement TenHours() {
+    constexpr int kHours = 10;
+    constexpr float kHour = 3600;
+    Stage stage(Stage::kFullBoard, false, Stage::kMainScreenLevel);
+    Player& player = stage.Settle();
+    double first = 0;
+    for (int hour = 0; hour < kHours; ++hour) {
+        player.Wait(kHour - stage.WinLevel(hour % 8, (hour + 1) % 7));
+        player.TakeStats();
+        if (hour == 0) first = ResidentMegabytes();
+    }
+    return {0, {{"MB", ResidentMegabytes()}, {"growth_MB", ResidentMegabytes() - first}}};
 }
 
 Measurement AssetSize() {
@@ -304,14 +342,16 @@ int main(int argc, char** argv) {
     using namespace tarvek;
     // Growth under a megabyte is the allocator's noise.
     constexpr double kNoGrowth = 1;
+    // Drawn, the rasteriser's own allocations come and go by several megabytes.
+    constexpr double kLittleGrowth = 5;
     Register("LargeBattle", "2 ms, p99 4 ms, 100 MB", {{"ms", 2}, {"p99_ms", 4}, {"MB", 100}},
              [] { return Battle(Stage::kFullBoard, false); });
-    Register("UnitCost450To108", "ratio 1.5", {{"ratio", 1.5}}, UnitCost);
+    Register("UnitCost450To108", "ratio 1.2", {{"ratio", 1.2}}, UnitCost);
     // The drawn stages at a phone's sizes, each against the bare draw at the same size.
     for (const engine::Int2 size : {engine::Int2{540, 960}, engine::Int2{720, 1280}, engine::Int2{1080, 1920}}) {
         const std::string at = fmt::format("/{}x{}", size.x, size.y);
         std::vector<Limit> battle{{"to_bare", 1.1}, {"draw_calls", 80}};
-        if (size == engine::Int2{540, 960}) battle.push_back({"MB", 350});
+        if (size == engine::Int2{540, 960}) battle.push_back({"MB", 150});
         Register("LargeBattleDrawn" + at, "1.1 times the bare draw (to_bare), 80 draw calls", std::move(battle),
                  [size] { return DrawnBattle(size); });
         Register("MainScreenDrawn" + at, "1 times the bare draw (to_bare)", {{"to_bare", 1.0}},
@@ -319,8 +359,11 @@ int main(int argc, char** argv) {
     }
     Register("FirstFrameDrawn", "1000 ms", {{"ms", 1000}}, FirstFrame);
     Register("Reload", "100 ms, no growth", {{"ms", 100}, {"growth_MB", kNoGrowth}}, [] { return Reloads(false); });
-    Register("ReloadDrawn", "100 ms, no growth", {{"ms", 100}, {"growth_MB", kNoGrowth}}, [] { return Reloads(true); });
+    Register("ReloadDrawn", "100 ms, growth 5 MB", {{"ms", 100}, {"growth_MB", kLittleGrowth}},
+             [] { return Reloads(true); });
+    Register("LevelsPlayedDrawn", "growth 5 MB", {{"growth_MB", kLittleGrowth}}, LevelsPlayed);
     Register("IdleHour", "no growth", {{"growth_MB", kNoGrowth}}, IdleHour);
+    Register("TenHours", "no growth", {{"growth_MB", kNoGrowth}}, TenHours);
     Register("Assets", "25 MB", {{"MB", 25}}, AssetSize);
 
     benchmark::Initialize(&argc, argv);

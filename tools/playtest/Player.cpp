@@ -70,7 +70,8 @@ void Player::Frame() {
     const auto start = std::chrono::steady_clock::now();
     clock.Advance(kFrameSeconds);
     run->application.GetEngine().Frame(kFrameSeconds);
-    if (drawEveryFrame) {
+    if (drawEveryFrame && ++undrawnFrames >= drawnOneIn) {
+        undrawnFrames = 0;
         const Renderer& renderer = run->Draw();
         renderer.Finish();
         stats.mostDrawCalls = std::max(stats.mostDrawCalls, renderer.DrawCalls());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ public:
     void Screenshot(const std::filesystem::path& file);
     // Far figures are drawn from pictures of themselves unless this is turned off, as the game does; for comparing.
     void UseImpostors(bool on);
+    // A drawn run draws only one frame in so many from now on; for long measurements, where drawing is most of the
+    // time.
+    void DrawOneFrameIn(int frames) { drawnOneIn = std::max(frames, 1); }
 
     // The cost of the frames since the last call.
     FrameStats TakeStats();
@@ -73,6 +77,8 @@ private:
     std::unique_ptr<Run> run;
     FrameStats stats;
     bool drawEveryFrame;
+    int drawnOneIn = 1;
+    int undrawnFrames = 0;
 };
 
 }  // namespace tarvek
