@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -26,29 +27,38 @@ namespace {
 using Json = nlohmann::json;
 using SaveFaultTest = PlayTest;
 
-// Another program that holds the save's write lock for a while, as a backup or a second tool may: from a thread of its
-// own, with a connection of its own.
+// Another program that holds the save's write lock, as a backup or a second tool may: from a thread of its own, with a
+// connection of its own, for so long, or else until it is destroyed.
 class SaveHeldElsewhere {
 public:
-    SaveHeldElsewhere(const std::filesystem::path& file, std::chrono::milliseconds length) {
+    explicit SaveHeldElsewhere(const std::filesystem::path& file,
+                               std::optional<std::chrono::milliseconds> length = std::nullopt) {
         std::promise<void> locked;
         std::future<void> ready = locked.get_future();
-        holder = std::thread([file, length, locked = std::move(locked)]() mutable {
+        holder = std::thread([file, length, locked = std::move(locked), done = release.get_future()]() mutable {
             sqlite3* database = nullptr;
             sqlite3_open(file.c_str(), &database);
             const int began = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             locked.set_value();
-            std::this_thread::sleep_for(length);
+            if (length) {
+                std::this_thread::sleep_for(*length);
+            } else {
+                done.wait();
+            }
             if (began == SQLITE_OK) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(database);
         });
         ready.wait();
     }
-    ~SaveHeldElsewhere() { holder.join(); }
+    ~SaveHeldElsewhere() {
+        release.set_value();
+        holder.join();
+    }
     SaveHeldElsewhere(const SaveHeldElsewhere&) = delete;
     SaveHeldElsewhere& operator=(const SaveHeldElsewhere&) = delete;
 
 private:
+    std::promise<void> release;
     std::thread holder;
 };
 
@@ -101,7 +111,7 @@ TEST_F(SaveFaultTest, ASaveHeldForLongIsToldAsInUseAndAQuitSaysWhatIsLost) {
     StartAndSettle();
     const std::string board = Saved("GridMessage");
     {
-        const SaveHeldElsewhere backup(folder / "save.db", std::chrono::seconds(9));
+        const SaveHeldElsewhere backup(folder / "save.db");
         player->Drag(player->CellAt(1), player->CellAt(2));
         Wait(0.5f);
         EXPECT_TRUE(Shows(Localized("Toast", "SaveBusy")));
