@@ -154,6 +154,11 @@ const Action kActions[] = {
      {},
      {"tap UI Root/OfflineRewardWindow/GetDouble_Button", "wait 3.4"},
      true},
+    {"offline offer declined",
+     {{"OfflineTime", "1767596400"}},
+     {},
+     {"tap UI Root/OfflineRewardWindow/Get_Button", "wait 0.3"},
+     true},
 };
 
 struct Played {
