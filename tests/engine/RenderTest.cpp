@@ -366,9 +366,11 @@ TEST_F(ImpostorTest, FarFiguresDrawnFromTheirPicturesLookAsTheirTrianglesDo) {
     EXPECT_EQ(Differing(closer, AsTriangles()), 0);
 }
 
-// Seen from above, soldiers on the ground and half sunk into it, some behind a low wall: each pixel of a picture has
-// the depth its triangles give, and what has sunk is left out, as the ground would hide it.
-TEST_F(ImpostorTest, PicturesKeepTheDepthOfEachPixelAndLeaveOutWhatHasSunk) {
+// Seen from above, soldiers on the ground and half sunk into it, some behind a low wall: a picture stands in the depth
+// buffer where its figure does, in front of the ground and behind the wall, and what has sunk is left out, as the
+// ground would hide it. What differs lies where a soldier's coat reaches over the wall: a picture of one depth
+// throughout differs in some 170 pixels and more, and one that stands at the figure's feet in 270.
+TEST_F(ImpostorTest, PicturesStandWhereTheirFiguresDoAndLeaveOutWhatHasSunk) {
     Camera::Main()->GetNode().SetPosition({0, 12, -12});
     Camera::Main()->GetNode().SetRotation(Euler({45, 0, 0}));
     Build(R"({"position": [0, -0.5, 0], "scale": [40, 1, 40],
@@ -382,7 +384,7 @@ TEST_F(ImpostorTest, PicturesKeepTheDepthOfEachPixelAndLeaveOutWhatHasSunk) {
     RunFrames(20);
     const Image triangles = AsTriangles();
     DrawFromPictures();
-    EXPECT_LT(Differing(shot, triangles), 20);
+    EXPECT_LT(Differing(shot, triangles), 80);
 }
 
 // A phone's screen of 1080x1920, where far soldiers are twice as many pixels tall as on one of 540x960, and so are

@@ -162,15 +162,15 @@ void DrawList::AddToSheet(const FarFigure& figure, Vec2 crop) {
     }
 }
 
-void DrawList::AddImpostor(const PixelBox& onScreen, int sheet, Int2 inSheet, float deeper, Int2 screen) {
+void DrawList::AddImpostor(const PixelBox& onScreen, int sheet, Int2 inSheet, Vec2 depths, Int2 screen) {
     const Vec2 low = Vec2{onScreen.corner} * 2.0f / Vec2{screen} - 1.0f;
     const Vec2 high = Vec2{onScreen.corner + onScreen.size} * 2.0f / Vec2{screen} - 1.0f;
     const Vec2 from{inSheet};
     const Vec2 to{inSheet + onScreen.size};
-    const FlatVertex corners[] = {{{low.x, low.y, deeper}, from, Pixel::Of(kWhite)},
-                                  {{high.x, low.y, deeper}, {to.x, from.y}, Pixel::Of(kWhite)},
-                                  {{high.x, high.y, deeper}, to, Pixel::Of(kWhite)},
-                                  {{low.x, high.y, deeper}, {from.x, to.y}, Pixel::Of(kWhite)}};
+    const FlatVertex corners[] = {{{low.x, low.y, depths.x}, from, Pixel::Of(kWhite)},
+                                  {{high.x, low.y, depths.x}, {to.x, from.y}, Pixel::Of(kWhite)},
+                                  {{high.x, high.y, depths.y}, to, Pixel::Of(kWhite)},
+                                  {{low.x, high.y, depths.y}, {from.x, to.y}, Pixel::Of(kWhite)}};
     if (std::cmp_greater_equal(sheet, impostorVertices.size())) impostorVertices.resize(sheet + 1);
     for (const int corner : {0, 1, 2, 0, 2, 3}) impostorVertices[sheet].push_back(corners[corner]);
 }

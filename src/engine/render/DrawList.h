@@ -134,11 +134,11 @@ public:
     bool ShowsPicture(const Model& model, const Mat4& placement, const Material& material, const Color& color,
                       std::uint64_t owner) const;
     // Where a far figure has been left to wait: drawn as its triangles after all, into the impostor sheet being
-    // painted (moved by `crop`), or as a picture from impostor sheet `sheet`, `deeper` in the depth buffer than when
-    // it was painted.
+    // painted (moved by `crop`), or as a picture from impostor sheet `sheet`, with depths in clip space at its bottom
+    // and top edges.
     void AddAsTriangles(const FarFigure& figure);
     void AddToSheet(const FarFigure& figure, Vec2 crop);
-    void AddImpostor(const PixelBox& onScreen, int sheet, Int2 inSheet, float deeper, Int2 screen);
+    void AddImpostor(const PixelBox& onScreen, int sheet, Int2 inSheet, Vec2 depths, Int2 screen);
     // The pixels that the figure's joints cover in a picture of size `screen`, with one to spare all round; empty
     // when some of it is behind the viewer.
     PixelBox ScreenBox(const FarFigure& figure, Int2 screen) const;
@@ -162,8 +162,7 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
     const std::vector<Batch>& SheetBatches() const { return sheetBatches; }
     const std::vector<FarFigure>& FarFigures() const { return farFigures; }
-    // For each impostor sheet, two triangles an impostor: positions in clip space with z for `deeper`, uv in the
-    // sheet's pixels.
+    // For each impostor sheet, two triangles an impostor: positions in clip space, uv in the sheet's pixels.
     const std::vector<std::vector<FlatVertex>>& ImpostorVertices() const { return impostorVertices; }
     const std::vector<PackedMatrix>& Joints() const { return joints; }
     const std::vector<Run>& Runs() const { return runs; }

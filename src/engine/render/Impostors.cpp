@@ -8,6 +8,10 @@ namespace {
 
 // In pixels: a picture is no longer the figure's once the figure stands this much taller, shorter or more aslant.
 constexpr float kMostStretch = 1;
+// Of its height: how far in front of a figure's feet, toward the viewer, its picture stands in the depth buffer. Far
+// enough that its toes and the front of its clothes stay in front of the ground they stand on, and near enough that a
+// low wall before its legs still hides them; of the pictures of a test of both, this came closest to the triangles.
+constexpr float kFrontOfFigure = 0.2f;
 
 }  // namespace
 
@@ -56,8 +60,29 @@ Impostors::Stance Impostors::StanceOf(const Model& model, const PackedMatrix& pl
         return Vec3{(Vec2{clip} / clip.w + 1.0f) * Vec2{screen} / 2.0f, clip.z / clip.w};
     };
     const Vec2 feet{onScreen(Vec3{0})};
-    const Vec3 middle = onScreen(model.bounds.Center());
-    return {feet, Vec2{middle} - feet, middle.z};
+    const Vec2 middle{onScreen(model.bounds.Center())};
+    return {feet, middle - feet};
+}
+
+Vec2 Impostors::DepthsOf(const Model& model, const PackedMatrix& placement, const DrawList& list,
+                         const DrawList::PixelBox& box, Int2 screen) {
+    const Vec3 feet = placement.Apply(Vec3{0});
+    const Vec3 upward = placement.Apply(Vec3{0, model.bounds.max.y, 0}) - feet;
+    const float scale = glm::length(Vec3{placement.rows[0].x, placement.rows[1].x, placement.rows[2].x});
+    const Vec3 front =
+        feet - Normalize(Horizontal(list.GetView().DirectionTo(feet))) * (kFrontOfFigure * model.bounds.max.y * scale);
+    // Depth in clip space is linear in the screen's rows over a plane, and the plane holds these two points.
+    const auto onScreen = [&](const Vec3& point) {
+        const Vec4 clip = list.Clip(point);
+        return Vec2{(clip.y / clip.w + 1.0f) * static_cast<float>(screen.y) / 2.0f, clip.z / clip.w};
+    };
+    const Vec2 low = onScreen(front);
+    const Vec2 high = onScreen(front + upward);
+    const float perRow = std::abs(high.x - low.x) > 0.5f ? (high.y - low.y) / (high.x - low.x) : 0;
+    const auto at = [&](int row) {
+        return std::clamp(low.y + (static_cast<float>(row) - low.x) * perRow, -1.0f, 1.0f);
+    };
+    return {at(box.corner.y), at(box.corner.y + box.size.y)};
 }
 
 bool Impostors::StillFits(const Seat& seat, const Stance& stance) {
@@ -99,8 +124,9 @@ void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& s
         const Vec2 moved = stance.feet - seat.feet;
         const Int2 by{RoundToInt(moved.x), RoundToInt(moved.y)};
         // Depths in the buffer run from 0 to 1 where clip space runs from -1 to 1.
-        list.AddImpostor({seat.box.corner + by, seat.box.size}, BandOf(seat.slot), inSheet,
-                         (stance.depth - seat.depth) / 2, screen);
+        const DrawList::PixelBox onScreen{seat.box.corner + by, seat.box.size};
+        list.AddImpostor(onScreen, BandOf(seat.slot), inSheet,
+                         DepthsOf(*figure.model, figure.instance.placement, list, onScreen, screen), screen);
     } else if (hasJoints) {
         seat.painted = false;
         list.AddAsTriangles(figure);
@@ -113,7 +139,6 @@ void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& s
     seat.box = box;
     seat.feet = stance.feet;
     seat.rise = stance.rise;
-    seat.depth = stance.depth;
     // From the screen's pixels to the sheet's, one for one, in clip space.
     const Vec2 sheet{SheetFor(screen)};
     list.AddToSheet(figure, Vec2{screen} / sheet - 1.0f + Vec2{inSheet - box.corner} * 2.0f / sheet);

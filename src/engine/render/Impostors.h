@@ -11,9 +11,10 @@ namespace engine {
 
 // Far figures drawn as pictures of themselves. Each figure has a square of one of kBands sheets, painted afresh every
 // kBands-th frame together with the others of its sheet, with the camera, light and fog of the screen and at the same
-// pixels, so that the picture, and the depth of each of its pixels, is what its triangles give. In the frames between,
-// the picture moves with the figure. A figure a few dozen pixels tall then moves its limbs ten times a second, and its
-// triangles are worked out a sixth as often, which a software rasteriser feels most.
+// pixels, so that the picture is what its triangles give. In the frames between, the picture moves with the figure. A
+// figure a few dozen pixels tall then moves its limbs ten times a second, and its triangles are worked out a sixth as
+// often, which a software rasteriser feels most. In the depth buffer a picture stands as an upright plane at the front
+// of its figure, facing the viewer.
 class Impostors {
 public:
     static constexpr int kBands = 6;
@@ -53,18 +54,20 @@ private:
         DrawList::PixelBox box;  // on screen when painted
         Vec2 feet{0};            // where the figure's feet were on screen then
         Vec2 rise{0};            // and its middle, from its feet
-        float depth = 0;         // of its middle, in clip space
         std::uint64_t plan = 0;  // the last plan that saw the figure
     };
 
-    // Where a figure stands on screen: its feet, and its middle from them, with the middle's depth.
+    // Where a figure stands on screen: its feet, and its middle from them.
     struct Stance {
         Vec2 feet;
         Vec2 rise;
-        float depth;
     };
 
     static Stance StanceOf(const Model& model, const PackedMatrix& placement, const DrawList& list, Int2 screen);
+    // In clip space, at the bottom and top rows of `box`: those of an upright plane through the front of the figure's
+    // box at rest, facing the viewer.
+    static Vec2 DepthsOf(const Model& model, const PackedMatrix& placement, const DrawList& list,
+                         const DrawList::PixelBox& box, Int2 screen);
     static bool StillFits(const Seat& seat, const Stance& stance);
     // In its band's sheet.
     Int2 SlotCorner(int slot) const {

@@ -76,23 +76,17 @@ private:
 // A picture with depth, to draw into and then read from.
 class Target {
 public:
-    // With `readableDepth`, the depth is a texture too.
-    explicit Target(bool readableDepth = false) : readableDepth(readableDepth) {}
-
     // Draws go here from now on. A change of size loses the content.
     void Bind(Int2 newSize);
 
     GLuint Color() const { return color; }
-    GLuint Depth() const { return depthTexture; }
     Int2 Size() const { return size; }
 
 private:
     Name<glGenFramebuffers, glDeleteFramebuffers> framebuffer;
     Name<glGenRenderbuffers, glDeleteRenderbuffers> depth;
-    Texture depthTexture;
     Texture color;
     Int2 size{0};
-    bool readableDepth;
 };
 
 }  // namespace engine::gl

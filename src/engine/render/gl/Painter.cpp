@@ -11,7 +11,6 @@ namespace {
 constexpr int kJointRowShift = 8;
 constexpr int kJointsPerRow = 1 << kJointRowShift;
 constexpr int kJointTextureUnit = 1;
-constexpr int kSheetDepthTextureUnit = 2;
 // A software rasteriser works out vertices on this thread and pixels on others, which begin only at a flush.
 // Flushing now and then lets the two overlap, but each flush costs this thread time of its own: at a quarter of this,
 // a large battle's frame took about a twentieth more of it. Once the impostors flush as well, flushing after every
@@ -77,9 +76,6 @@ Painter::Painter() {
     SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
     glActiveTexture(GL_TEXTURE0);
 
-    impostorProgram.Use();
-    impostorProgram.Set("depths", kSheetDepthTextureUnit);
-
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -113,9 +109,6 @@ void Painter::PaintSheet(const DrawList& list, const Illumination& illumination,
 
 void Painter::BindImpostorSheet(const Target& sheet) {
     impostorProgram.Use();
-    glActiveTexture(GL_TEXTURE0 + kSheetDepthTextureUnit);
-    glBindTexture(GL_TEXTURE_2D, sheet.Depth());
-    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sheet.Color());
     glBindVertexArray(impostorLayout);
 }

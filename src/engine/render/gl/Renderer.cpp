@@ -2,7 +2,6 @@
 
 #include <array>
 #include <deque>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Diagnostics.h"
@@ -54,12 +53,6 @@ struct Inset {
     PixelBox onScreen;
     PixelBox onSheet;
 };
-
-// Targets whose depth can be read.
-template <std::size_t... Each>
-std::array<gl::Target, sizeof...(Each)> MakeSheets(std::index_sequence<Each...>) {
-    return {gl::Target{(static_cast<void>(Each), true)}...};
-}
 
 Rect ToClipSpace(const Rect& area, const Canvas& canvas) {
     return {area.min * 2.0f / canvas.Size(), area.max * 2.0f / canvas.Size()};
@@ -278,7 +271,7 @@ private:
     gl::Painter painter;
     gl::Target worldTarget;
     gl::Target insetSheet;
-    std::array<gl::Target, Impostors::kBands> impostorSheets{MakeSheets(std::make_index_sequence<Impostors::kBands>())};
+    std::array<gl::Target, Impostors::kBands> impostorSheets;
     Impostors impostors;
     Illumination worldIllumination;
 
