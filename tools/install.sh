@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sourced by the build and the asset generator. install_missing LIST installs, on Debian, whatever of the packages in
-# LIST (one a line, # for comments) is missing, through sudo when not root; without sudo it says in one line what root
-# should install, and stops. Elsewhere it does nothing, and the caller names the packages if the work fails. Nothing is
-# installed when everything is in place.
+# LIST (one a line, # for comments) is missing, through sudo when not root; without sudo, or when sudo refuses, it says
+# in one line what root should run, and stops. Elsewhere it does nothing, and the caller names the packages if the work
+# fails. Nothing is installed when everything is in place.
 
 on_debian() {
     grep -qsx 'ID=debian' /etc/os-release
@@ -23,8 +23,10 @@ install_missing() {
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
-            echo "Missing packages, and no sudo to install them with: as root, run apt-get install --no-install-recommends ${missing[*]}, then run this again." >&2
+        # Without sudo, or not allowed it (which sudo says at once, asking no password), root installs them. The
+        # line ends with the command, so that it can be copied whole.
+        if ! command -v sudo >/dev/null || ! sudo -v; then
+            echo "Packages are missing that only root can install here. Run this again once root has run: apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
             exit 1
         fi
         sudo=(sudo)
