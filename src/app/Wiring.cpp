@@ -6,12 +6,14 @@
 #include "battle/SceneMessageConfig.h"
 #include "board/Components.h"
 #include "board/MatrixEnemyConfig.h"
+#include "board/MatrixMaker.h"
 #include "data/Components.h"
 #include "data/DataSave.h"
 #include "data/GameCallbacks.h"
 #include "data/HerosConfig.h"
 #include "data/HerosMessage.h"
 #include "data/LanguageConfig.h"
+#include "data/PoolObject.h"
 #include "data/RolesConfig.h"
 #include "data/RolesMessage.h"
 #include "devscenes/Components.h"
@@ -74,6 +76,14 @@ void CheckContent() {
     for (int hero = 0; hero < HerosConfig::Instance().TypeNum(); ++hero) {
         LoadFigures(HerosMessage::Instance().GetHeroMessage(HerosConfig::GetRoleTypeByHeroIndex(hero)));
     }
+    // Without its cells there is no board, and without the pool's projectiles no ranged blow lands.
+    const auto* board = TemplateOf(Prefab("board/Board")).Find<MatrixMaker>();
+    if (!board) throw ContentError("prefabs/board/Board.json has no MatrixMaker");
+    LoadFigures(TemplateOf(board->gridObj));
+    LoadFigures(TemplateOf(board->gridHelperObj));
+    const auto* pool = TemplateOf(Prefab("systems/Pool")).Find<PoolObject>();
+    if (!pool) throw ContentError("prefabs/systems/Pool.json has no PoolObject");
+    for (const PoolObject::PoolMessage& entry : pool->poolMessage) LoadFigures(TemplateOf(entry.prefab));
     // A level whose formation cannot be read would have no enemies.
     for (const std::string& table : Assets::List(AssetKind::Table)) {
         if (table.starts_with("MatrixEnemyNew/") || table.find("_StartFight") != std::string::npos) {

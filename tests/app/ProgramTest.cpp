@@ -246,6 +246,8 @@ TEST_F(ProgramTest, DamagedContentStopsTheGameWithItsNameBeforeAnythingIsSaved) 
         {"prefabs/units/Shield_Card.json", CutShort(), "prefabs/units/Shield_Card.json"},
         {"tables/Config/RolesMessage_Eng.json", Without("/rolesMessage/2/prefab"),
          "RolesMessage_Eng.json: rolesMessage[2].prefab: missing"},
+        {"prefabs/board/Cell.json", CutShort(), "prefabs/board/Cell.json"},
+        {"prefabs/projectiles/Arrow.json", CutShort(), "prefabs/projectiles/Arrow.json"},
     };
     PlantVeteran();
     PlantSave({{"Coin", "200000"}});
@@ -278,6 +280,8 @@ TEST_F(ProgramTest, ADamagedModelPictureSoundFontOrWeatherIsNamedOnceAndPlayGoes
         {"sounds/music/Menu.ogg", Replaced("not a sound")},
         {"fonts/kinds.ttf", CutShort()},
         {"prefabs/weather/Sun.json", CutShort()},
+        // Only the file at fault is named, not the battlefield that includes it.
+        {"prefabs/battlefields/parts/Fire.json", CutShort()},
     };
     for (const auto& [file, damage] : cases) {
         SCOPED_TRACE(file ? file : "none");

@@ -89,6 +89,9 @@ private:
     void Within(const std::string& place, Work work) const {
         try {
             work();
+        } catch (const DamagedAsset& failure) {
+            // Another file is to blame, and it is noted already.
+            throw DamagedAsset(file + ": " + place + ": " + failure.what());
         } catch (const std::exception& failure) {
             Fail(place, failure.what());
         }
