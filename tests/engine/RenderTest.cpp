@@ -275,6 +275,23 @@ TEST_F(DrawTest, AnImageThatChangesIsShownChanged) {
     EXPECT_EQ(At({0, -900}), "FF0000");
 }
 
+// Drawing keeps its batches from frame to frame; one of a model let go must never be read again.
+TEST_F(DrawTest, AModelLetGoAtALoadIsNotReadAgain) {
+    WriteAsset("scenes/t.json", R"({"children": [{"position": [0, 0, -10], "Camera": {}}]})");
+    Scene::Load("t");
+    Draw();
+    const int bare = renderer.Triangles();
+    for (const char* model : {"battlefields/Grass", "props/Rock", "props/Arrow", "battlefields/Desert"}) {
+        Build(R"({"ModelRenderer": {"model": ")" + std::string(model) + R"("}})");
+        Draw();
+        EXPECT_GT(renderer.Triangles(), bare) << model;
+        Scene::ReloadFirst();
+        RunFrames(1);
+    }
+    Draw();
+    EXPECT_EQ(renderer.Triangles(), bare);
+}
+
 TEST_F(DrawTest, EarlyAndLateImagesOfAFillingAtlasShareADrawCall) {
     const auto add = [](const Color& color) { return Atlas::Add(Image({300, 300}, Pixel::Of(color))); };
     canvas.AddSprite(add(kRed), {{-540, 0}, {540, 960}});

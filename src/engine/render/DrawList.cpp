@@ -68,7 +68,8 @@ void DrawList::Reset(const View& newView, const Impostors* placer) {
     }
 
     for (std::vector<Batch>* list : {&batches, &sheetBatches}) {
-        std::erase_if(*list, [](const Batch& batch) { return batch.instances.empty(); });
+        std::erase_if(*list,
+                      [](const Batch& batch) { return batch.instances.empty() || !IsModelLoaded(batch.serial); });
         for (Batch& batch : *list) batch.instances.clear();
     }
     farFigures.clear();
@@ -101,12 +102,14 @@ DrawList::Batch& DrawList::BatchFor(std::vector<Batch>& list, const Model& model
                                     const Material& material, bool transparent) {
     const bool unlit = part.unlit || material.unlit;
     for (Batch& batch : list) {
-        if (batch.part == &part && batch.unlit == unlit && batch.transparent == transparent &&
-            batch.additive == material.additive && batch.texture == material.texture) {
+        if (batch.part == &part && batch.serial == model.serial && batch.unlit == unlit &&
+            batch.transparent == transparent && batch.additive == material.additive &&
+            batch.texture == material.texture) {
             return batch;
         }
     }
-    return list.emplace_back(Batch{&model, &part, material.texture, unlit, transparent, material.additive});
+    return list.emplace_back(
+        Batch{&model, model.serial, &part, material.texture, unlit, transparent, material.additive});
 }
 
 void DrawList::AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,

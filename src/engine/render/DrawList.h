@@ -85,8 +85,10 @@ public:
         float depth;
         Vec2 crop{0};  // moves the instance across the picture, by this times w in clip space
     };
+    // Kept from frame to frame, but for those of a model let go, which the serial tells without reading it.
     struct Batch {
         const Model* model;
+        std::uint64_t serial;
         const ModelPart* part;
         Picture texture;
         bool unlit;
