@@ -170,6 +170,37 @@ TEST_F(RenderTest, ASoldierIsDrawnCoarseOnlyWhileItIsSmallOnScreen) {
     EXPECT_EQ(&list.PartsFor(arrow, ComposeMatrix({0, 0, limit * 50}, kNoRotation, Vec3{1})), &arrow.parts);
 }
 
+// Twelve far soldiers, planned frame after frame as the renderer does: each is decided once a frame, and only those
+// drawn as triangles or painted into a sheet have their joints placed. That is all of them until they have pictures,
+// then the two of the sheet painted in that frame; without pictures, all of them always.
+TEST_F(RenderTest, OnlyFarSoldiersDrawnAsTrianglesOrPaintedHaveTheirJointsPlaced) {
+    Screen::SetWindowSize({540, 960});
+    const Camera& camera = Build(R"({"position": [0, 0, -10], "Camera": {}})").Get<Camera>();
+    for (int i = 0; i < 12; ++i) {
+        Build(R"({"ModelRenderer": {"model": "units/Sword"}, "Animator": {}})")
+            .SetPosition({static_cast<float>(i % 4) * 3 - 4.5f, static_cast<float>(i / 4) * 2.5f + 1.5f, 30});
+    }
+    RunFrames(2);
+    const std::size_t perSoldier = LoadModel(ModelFile("units/Sword")).joints.size();
+    Impostors impostors;
+    DrawList list;
+    const auto plan = [&](bool pictures, std::uint64_t frame) {
+        list.Reset(View::Through(camera), pictures);
+        for (const Drawable* drawable : Drawable::Active()) drawable->Collect(list);
+        if (pictures) impostors.Plan(list, Screen::Size(), frame);
+        return list.Joints().size() / perSoldier;
+    };
+    EXPECT_EQ(plan(true, 1), 12u);
+    for (std::uint64_t frame = 2; frame <= Impostors::kBands; ++frame) plan(true, frame);
+    for (std::uint64_t frame = Impostors::kBands + 1; frame <= 3 * Impostors::kBands; ++frame) {
+        EXPECT_EQ(plan(true, frame), 2u) << frame;
+        std::size_t pictures = 0;
+        for (const auto& sheet : list.ImpostorVertices()) pictures += sheet.size() / 6;
+        EXPECT_EQ(pictures, 12u) << frame;
+    }
+    EXPECT_EQ(plan(false, 3 * Impostors::kBands + 1), 12u);
+}
+
 // A window with bars at its sides, and a camera that looks along +z from 10 units away.
 class DrawTest : public EngineTest {
 protected:

@@ -6,7 +6,6 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Impostors.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -57,9 +56,9 @@ float LargestScale(const Mat4& placement) {
                                glm::dot(placement[2], placement[2])}));
 }
 
-void DrawList::Reset(const View& newView, const Impostors* placer) {
+void DrawList::Reset(const View& newView, bool withFarFigures) {
     view = newView;
-    impostors = placer;
+    takesFarFigures = withFarFigures;
     const Mat4 rows = glm::transpose(view.viewProjection);
     const Vec4 sides[] = {rows[0], -rows[0], rows[1], -rows[1], -rows[2]};
     for (std::size_t i = 0; i < std::size(planes); ++i) {
@@ -113,25 +112,15 @@ DrawList::Batch& DrawList::BatchFor(std::vector<Batch>& list, const Model& model
 }
 
 void DrawList::AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,
-                        std::span<const Mat4> jointPlacements, std::uint64_t owner) {
-    if (color.a <= 0) return;
-    const bool withoutJoints = jointPlacements.empty() && model.IsFigure();
-    if (withoutJoints ? !ShowsPicture(model, placement, material, color, owner)
-                      : jointPlacements.size() != model.joints.size()) {
-        return;
-    }
+                        std::span<const Mat4> jointPlacements) {
+    if (color.a <= 0 || jointPlacements.size() != model.joints.size()) return;
     const Instance instance{PackedMatrix::Of(placement),
                             {Vec3{color.r, color.g, color.b} * material.brightness, color.a},
-                            withoutJoints ? -1 : static_cast<float>(joints.size()),
+                            static_cast<float>(joints.size()),
                             view.DepthOf(Vec3{placement[3]})};
     for (const Mat4& joint : jointPlacements) joints.push_back(PackedMatrix::Of(joint));
 
-    const std::vector<ModelPart>& parts = PartsFor(model, placement);
-    if (MayStandIn(model, parts, material, color, owner)) {
-        farFigures.push_back({owner, &model, &material, instance});
-        return;
-    }
-    for (const ModelPart& part : parts) {
+    for (const ModelPart& part : PartsFor(model, placement)) {
         if (!model.IsFigure() && !Sees(part.bounds, placement)) continue;
         const bool transparent = part.transparent || material.additive || color.a < 1;
         BatchFor(batches, model, part, material, transparent).instances.push_back(instance);
@@ -139,16 +128,29 @@ void DrawList::AddModel(const Model& model, const Mat4& placement, const Materia
 }
 
 // A picture of a figure covers what is behind it, so only an opaque figure can stand in one.
-bool DrawList::MayStandIn(const Model& model, const std::vector<ModelPart>& parts, const Material& material,
-                          const Color& color, std::uint64_t owner) const {
-    return impostors && owner != 0 && &parts == &model.farParts && color.a >= 1 && !material.additive &&
-           std::ranges::none_of(parts, &ModelPart::transparent);
+bool DrawList::TakesFarFigure(const Model& model, const Mat4& placement, const Material& material, const Color& color,
+                              std::uint64_t owner) const {
+    if (!takesFarFigures || owner == 0 || !model.IsFigure() || color.a < 1 || material.additive) return false;
+    const std::vector<ModelPart>& parts = PartsFor(model, placement);
+    return &parts == &model.farParts && std::ranges::none_of(parts, &ModelPart::transparent);
 }
 
-bool DrawList::ShowsPicture(const Model& model, const Mat4& placement, const Material& material, const Color& color,
-                            std::uint64_t owner) const {
-    return MayStandIn(model, PartsFor(model, placement), material, color, owner) &&
-           impostors->ShowsPicture(owner, model, PackedMatrix::Of(placement), *this);
+void DrawList::AddFarFigure(const Model& model, const Mat4& placement, const Material& material, const Color& color,
+                            std::uint64_t owner, const JointSource& source) {
+    farFigures.push_back({owner, &model, &material, &source, placement,
+                          Instance{PackedMatrix::Of(placement),
+                                   {Vec3{color.r, color.g, color.b} * material.brightness, color.a},
+                                   -1,
+                                   view.DepthOf(Vec3{placement[3]})}});
+}
+
+void DrawList::PlaceJointsOf(FarFigure& figure) {
+    if (figure.instance.firstJoint >= 0) return;
+    Mat4 room[Model::kMostJoints];
+    const std::span<Mat4> placements(room, figure.model->joints.size());
+    figure.source->PlaceJoints(figure.placement, placements);
+    figure.instance.firstJoint = static_cast<float>(joints.size());
+    for (const Mat4& joint : placements) joints.push_back(PackedMatrix::Of(joint));
 }
 
 void DrawList::AddAsTriangles(const FarFigure& figure) {

@@ -11,7 +11,6 @@
 namespace engine {
 
 class Camera;
-class Impostors;
 
 // Where a picture is taken from.
 struct View {
@@ -96,12 +95,23 @@ public:
         bool additive;
         std::vector<Instance> instances;
     };
-    // An opaque far figure of a drawable, left for Impostors to place: see Reset. One shown from its picture may come
-    // without joints, and then has a firstJoint below 0.
+    // What places a figure's joints, when they are wanted.
+    class JointSource {
+    public:
+        // Into `placements`, one for each of the model's joints, for the figure at `placement`.
+        virtual void PlaceJoints(const Mat4& placement, std::span<Mat4> placements) const = 0;
+
+    protected:
+        ~JointSource() = default;
+    };
+    // An opaque far figure of a drawable, left for Impostors to place: see Reset. It has no joints until
+    // PlaceJointsOf, and until then a firstJoint below 0.
     struct FarFigure {
         std::uint64_t owner;
         const Model* model;
         const Material* material;
+        const JointSource* source;
+        Mat4 placement;
         Instance instance;
     };
     // Whole pixels from the bottom left of a picture.
@@ -118,9 +128,9 @@ public:
         std::size_t indexCount;
     };
 
-    // Empties the list and keeps its memory. With `impostors`, a far figure that has an owner, is opaque and is to be
-    // drawn with its coarse mesh waits in FarFigures() for them to place it in the list.
-    void Reset(const View& newView, const Impostors* impostors = nullptr);
+    // Empties the list and keeps its memory. With `farFigures`, a far figure that has an owner, is opaque and is to be
+    // drawn with its coarse mesh waits in FarFigures() for Impostors to place it in the list (see TakesFarFigure).
+    void Reset(const View& newView, bool farFigures = false);
     const View& GetView() const { return view; }
 
     bool Sees(const Vec3& center, float radius) const;
@@ -128,16 +138,20 @@ public:
     // The parts to draw the model with, at that placement.
     const std::vector<ModelPart>& PartsFor(const Model& model, const Mat4& placement) const;
 
-    // A figure needs the world placement of each of its joints, unless ShowsPicture. `owner` names what draws it from
-    // frame to frame, if anything does.
+    // A figure needs the world placement of each of its joints.
     void AddModel(const Model& model, const Mat4& placement, const Material& material, const Color& color,
-                  std::span<const Mat4> jointPlacements = {}, std::uint64_t owner = 0);
-    // Whether the owner's figure will be drawn from its picture as it stands, and needs no joints.
-    bool ShowsPicture(const Model& model, const Mat4& placement, const Material& material, const Color& color,
-                      std::uint64_t owner) const;
-    // Where a far figure has been left to wait: drawn as its triangles after all, into the impostor sheet being
-    // painted (moved by `crop`), or as a picture from impostor sheet `sheet`, with depths in clip space at its bottom
-    // and top edges.
+                  std::span<const Mat4> jointPlacements = {});
+    // Whether the figure is to wait as a far figure, with `owner` naming what draws it from frame to frame; then
+    // AddFarFigure, and its joints are placed by `source` only if they are wanted.
+    bool TakesFarFigure(const Model& model, const Mat4& placement, const Material& material, const Color& color,
+                        std::uint64_t owner) const;
+    void AddFarFigure(const Model& model, const Mat4& placement, const Material& material, const Color& color,
+                      std::uint64_t owner, const JointSource& source);
+    // Places a waiting far figure's joints, once.
+    void PlaceJointsOf(FarFigure& figure);
+    // Where a far figure has been left to wait, with its joints placed unless it is drawn from its picture: drawn as
+    // its triangles after all, into the impostor sheet being painted (moved by `crop`), or as a picture from impostor
+    // sheet `sheet`, with depths in clip space at its bottom and top edges.
     void AddAsTriangles(const FarFigure& figure);
     void AddToSheet(const FarFigure& figure, Vec2 crop);
     void AddImpostor(const PixelBox& onScreen, int sheet, Int2 inSheet, Vec2 depths, Int2 screen);
@@ -163,7 +177,7 @@ public:
 
     const std::vector<Batch>& Batches() const { return batches; }
     const std::vector<Batch>& SheetBatches() const { return sheetBatches; }
-    const std::vector<FarFigure>& FarFigures() const { return farFigures; }
+    std::vector<FarFigure>& FarFigures() { return farFigures; }
     // For each impostor sheet, two triangles an impostor: positions in clip space, uv in the sheet's pixels.
     const std::vector<std::vector<FlatVertex>>& ImpostorVertices() const { return impostorVertices; }
     const std::vector<PackedMatrix>& Joints() const { return joints; }
@@ -172,15 +186,12 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices; }
 
 private:
-    // Whether the figure, drawn with these parts, can stand in a picture.
-    bool MayStandIn(const Model& model, const std::vector<ModelPart>& parts, const Material& material,
-                    const Color& color, std::uint64_t owner) const;
     static Batch& BatchFor(std::vector<Batch>& list, const Model& model, const ModelPart& part,
                            const Material& material, bool transparent);
 
     View view;
     Vec4 planes[5];
-    const Impostors* impostors = nullptr;
+    bool takesFarFigures = false;
     std::vector<Batch> batches;
     std::vector<Batch> sheetBatches;
     std::vector<FarFigure> farFigures;

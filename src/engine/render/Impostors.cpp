@@ -41,18 +41,6 @@ bool Impostors::Follows(Int2 screen, std::uint64_t frame) const {
     return plans > 0 && (frame == lastFrame || frame == lastFrame + 1) && screen == lastScreen;
 }
 
-void Impostors::Expect(Int2 screen, std::uint64_t frame) {
-    nextFollows = Follows(screen, frame);
-}
-
-bool Impostors::ShowsPicture(std::uint64_t owner, const Model& model, const PackedMatrix& placement,
-                             const DrawList& list) const {
-    if (!nextFollows) return false;
-    const auto seat = seats.find(owner);
-    return seat != seats.end() && BandOf(seat->second.slot) != static_cast<int>((plans + 1) % kBands) &&
-           StillFits(seat->second, StanceOf(model, placement, list, lastScreen));
-}
-
 Impostors::Stance Impostors::StanceOf(const Model& model, const PackedMatrix& placement, const DrawList& list,
                                       Int2 screen) {
     const auto onScreen = [&](const Vec3& point) {
@@ -96,10 +84,11 @@ void Impostors::Plan(DrawList& list, Int2 screen, std::uint64_t frame) {
     ++plans;
     band = static_cast<int>(plans % kBands);
 
-    for (const DrawList::FarFigure& figure : list.FarFigures()) {
+    for (DrawList::FarFigure& figure : list.FarFigures()) {
         const auto [place, isNew] = seats.try_emplace(figure.owner);
         if (isNew && !TakeSeat(place->second)) {
             seats.erase(place);
+            list.PlaceJointsOf(figure);
             list.AddAsTriangles(figure);
             continue;
         }
@@ -115,10 +104,10 @@ void Impostors::Plan(DrawList& list, Int2 screen, std::uint64_t frame) {
     });
 }
 
-void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& seat, Int2 screen) const {
+void Impostors::Place(DrawList& list, DrawList::FarFigure& figure, Seat& seat, Int2 screen) const {
     const Stance stance = StanceOf(*figure.model, figure.instance.placement, list, screen);
     const Int2 inSheet = SlotCorner(seat.slot);
-    const bool hasJoints = figure.instance.firstJoint >= 0;
+    const bool painting = BandOf(seat.slot) == band;
 
     if (StillFits(seat, stance)) {
         const Vec2 moved = stance.feet - seat.feet;
@@ -127,12 +116,14 @@ void Impostors::Place(DrawList& list, const DrawList::FarFigure& figure, Seat& s
         const DrawList::PixelBox onScreen{seat.box.corner + by, seat.box.size};
         list.AddImpostor(onScreen, BandOf(seat.slot), inSheet,
                          DepthsOf(*figure.model, figure.instance.placement, list, onScreen, screen), screen);
-    } else if (hasJoints) {
+    } else {
         seat.painted = false;
+        list.PlaceJointsOf(figure);
         list.AddAsTriangles(figure);
     }
 
-    if (BandOf(seat.slot) != band || !hasJoints) return;
+    if (!painting) return;
+    list.PlaceJointsOf(figure);
     const DrawList::PixelBox box = list.ScreenBox(figure, screen);
     seat.painted = box.size.x > 0 && glm::all(glm::lessThanEqual(box.size, SlotFor(screen)));
     if (!seat.painted) return;

@@ -30,17 +30,12 @@ public:
     // Of each sheet, for the screen last planned.
     Int2 SheetSize() const { return SheetFor(lastScreen); }
 
-    // Places each far figure of the list, drawn in frame `frame` on a picture of size `screen`: as a picture from the
-    // sheet or as its triangles, and into the sheet when its band is due. A frame that does not follow the last one
-    // drawn, or a picture of another size, makes every picture out of date; so does a change in how tall the figure
-    // stands on screen, such as the camera's coming closer, for its own picture.
+    // Places each far figure of the list, drawn in frame `frame` on a picture of size `screen`, deciding once for
+    // each: as a picture from the sheet or as its triangles, and into the sheet when its band is due. Only a figure
+    // drawn as triangles or into the sheet has its joints placed. A frame that does not follow the last one drawn, or
+    // a picture of another size, makes every picture out of date; so does a change in how tall the figure stands on
+    // screen, such as the camera's coming closer, for its own picture.
     void Plan(DrawList& list, Int2 screen, std::uint64_t frame);
-
-    // Before the list is gathered for the frame to be planned next: whether a figure of that owner, standing so, will
-    // be drawn from its picture there and nothing more, so that its joints need not be placed.
-    void Expect(Int2 screen, std::uint64_t frame);
-    bool ShowsPicture(std::uint64_t owner, const Model& model, const PackedMatrix& placement,
-                      const DrawList& list) const;
 
     // The sheet that this frame paints: to be cleared whole, then painted with the list's sheet batches once the
     // frame has been drawn, so that no one waits for it. A sheet of its own for each band is cleared whole, which a
@@ -78,7 +73,7 @@ private:
     bool Follows(Int2 screen, std::uint64_t frame) const;
     void Forget();
     bool TakeSeat(Seat& seat);
-    void Place(DrawList& list, const DrawList::FarFigure& figure, Seat& seat, Int2 screen) const;
+    void Place(DrawList& list, DrawList::FarFigure& figure, Seat& seat, Int2 screen) const;
 
     std::unordered_map<std::uint64_t, Seat> seats;
     std::array<std::vector<int>, kBands> freeSlots;
@@ -86,7 +81,6 @@ private:
     Int2 lastScreen{0};
     std::uint64_t plans = 0;
     int band = 0;
-    bool nextFollows = false;  // what Expect found
 };
 
 }  // namespace engine

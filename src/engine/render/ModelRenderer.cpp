@@ -71,13 +71,13 @@ void ModelRenderer::Collect(DrawList& list) const {
     if (!list.Sees(Vec3{placement * Vec4{shown.bounds.Center(), 1}}, radius * kPoseAllowance)) return;
 
     const std::uint64_t id = GetHandle().Id();
-    if (list.ShowsPicture(shown, placement, material, material.color, id)) {
-        list.AddModel(shown, placement, material, material.color, {}, id);
+    if (list.TakesFarFigure(shown, placement, material, material.color, id)) {
+        list.AddFarFigure(shown, placement, material, material.color, id, *this);
     } else {
         Mat4 room[Model::kMostJoints];
         const std::span<Mat4> placements(room, shown.joints.size());
         PlaceJoints(placement, placements);
-        list.AddModel(shown, placement, material, material.color, placements, id);
+        list.AddModel(shown, placement, material, material.color, placements);
     }
 
     if (shadowRadius > 0) {

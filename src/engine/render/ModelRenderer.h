@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/Pose.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ struct Model;
 
 // Shows a glTF model: scenery, a prop, or a figure posed by the animator on the same node.
 //     "ModelRenderer": {"model": "units/Shield", "material": {"texture": "palettes/red"}, "shadowRadius": 0.55}
-class ModelRenderer : public Drawable {
+class ModelRenderer : public Drawable, private DrawList::JointSource {
 public:
     ModelFile model;
     // A soft round shadow on the ground (y 0) below the node, in local units; 0 for none.
@@ -31,7 +32,7 @@ public:
     void Collect(DrawList& list) const override;
 
 private:
-    void PlaceJoints(const Mat4& placement, std::span<Mat4> placements) const;
+    void PlaceJoints(const Mat4& placement, std::span<Mat4> placements) const override;
 
     mutable std::shared_ptr<const Model> loaded;
     mutable ModelFile loadedFrom;

@@ -63,8 +63,8 @@ Mat4 InterfaceProjection(const Canvas& canvas) {
 }
 
 template <class Filter>
-void CollectWorld(DrawList& list, const Camera& camera, Filter wanted, const Impostors* impostors = nullptr) {
-    list.Reset(View::Through(camera), impostors);
+void CollectWorld(DrawList& list, const Camera& camera, Filter wanted, bool farFigures = false) {
+    list.Reset(View::Through(camera), farFigures);
     for (const Drawable* drawable : Drawable::Active()) {
         if (wanted(drawable->GetNode().GetLayer()) && drawable->IsInWorld()) Guarded([&] { drawable->Collect(list); });
     }
@@ -171,10 +171,8 @@ private:
     }
 
     void DrawWorld(const Camera& camera) {
-        if (useImpostors) impostors.Expect(Screen::Size(), Time::FrameNumber());
         CollectWorld(
-            world, camera, [&](Layer layer) { return camera.layers.Has(layer) && !lifted.Has(layer); },
-            useImpostors ? &impostors : nullptr);
+            world, camera, [&](Layer layer) { return camera.layers.Has(layer) && !lifted.Has(layer); }, useImpostors);
         if (useImpostors) impostors.Plan(world, Screen::Size(), Time::FrameNumber());
         if (Engine::Current().IsEditor()) DebugDraw::Collect(world);
         world.Sort();
