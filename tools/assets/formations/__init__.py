@@ -29,6 +29,10 @@ GENERATED_SPLIT_FROM = 44
 # building after the tutorial. Level 14 stands no higher, nor 19 and 23 above the curve at all, so that a player who
 # builds but never rearranges his rows is not held at any of them.
 HARDER = {13: 1.25, 14: 1.2}
+# Before the generated split, a one-wave level stands at this part of the curve, and a two-wave level sends this part
+# ahead as a vanguard.
+ONE_WAVE = 0.9
+VANGUARD = 0.3
 # The highest level an enemy hero may reach on a level where his guard, not he, should be the test: at 14 the player's
 # own heroes stand at level 4 or 5.
 HERO_AT_MOST = {14: 5}
@@ -193,9 +197,9 @@ def main():
             goals = [strongest] if len(shapes) == 1 else [strongest / 2, strongest]
         elif len(shapes) == 1:
             # As hard as a vanguard and a main body together.
-            goals = [strongest * 0.9]
+            goals = [strongest * ONE_WAVE]
         else:
-            goals = [strongest * 0.3, strongest * 0.7]
+            goals = [strongest * VANGUARD, strongest * (1 - VANGUARD)]
         powers = []
         for sub, (shape, goal) in enumerate(zip(shapes, goals), start=1):
             hero = heroes[(level + sub) % min(len(heroes), 2)] if heroes else None
