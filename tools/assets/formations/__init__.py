@@ -17,18 +17,21 @@ OUT = TABLES / "MatrixEnemyNew"
 # The last authored level; the generated ones follow.
 LAST_LEVEL = 49
 
-# The power of a level's strongest wave, at a few levels; the curve between them is geometric. Through the forties a
+# The power of a level's strongest wave, at a few levels; the curve between them is geometric. From level 14 to 25
+# it climbs slowly, as slowly as the power of a player who recruits whatever he can pay for: by then a card costs him
+# hours of income, and what he has on entering level 14 is most of what he will have at 25. Through the forties a
 # player's card on offer often costs more than he has, and the helpers carry him: the anchor of level 40 stays low, so
 # that he comes to the climb of levels 44 to 50 with tries and coins to spare.
 ANCHORS = [(1, 18), (2, 24), (3, 36), (4, 52), (6, 110), (10, 700), (12, 1400), (13, 2500), (14, 3400),
-           (20, 4400), (25, 5000), (30, 5300), (40, 7000), (LAST_LEVEL, None)]
+           (20, 3800), (25, 4300), (30, 5300), (40, 7000), (LAST_LEVEL, None)]
 # From here on a two-wave level is split as the generator splits it; before, its first wave is a lighter vanguard.
 GENERATED_SPLIT_FROM = 44
 
-# Levels that stand above the curve, by this factor, as tests of the army: 13 and 14 stop a player who has stopped
-# building after the tutorial. Level 14 stands no higher, nor 19 and 23 above the curve at all, so that a player who
-# builds but never rearranges his rows is not held at any of them.
-HARDER = {13: 1.25, 14: 1.2}
+# Levels that stand above or below the curve, by this factor. Level 13 stops a player who has stopped building after
+# the tutorial: its four horsemen ride for the archers that such a player keeps, well arranged, in his back row, and
+# he stands at two thirds of the power of one who went on recruiting. The one-wave levels after it stand lower, each
+# where a newcomer who never rearranges his rows was held longest.
+HARDER = {13: 1.1, 15: 0.9, 16: 0.85, 17: 0.9, 19: 0.9, 21: 0.85, 22: 0.9, 24: 0.85, 25: 0.9}
 # Before the generated split, a one-wave level stands at this part of the curve, and a two-wave level sends this part
 # ahead as a vanguard.
 ONE_WAVE = 0.9
@@ -99,11 +102,12 @@ SHAPES = {
 }
 
 # What each level shows: one shape per wave. Kinds and heroes come in as the player is about to meet them. Until
-# the player has swords, no wave brings more than a pair of horsemen, which only swords counter.
+# the player has swords, which alone counter horsemen, no wave brings more than a pair of them but the walls of levels
+# 13 and 14, whose raids are what a player without new cards cannot meet.
 PLAN = {
     1: ["pair"], 2: ["line3"], 3: ["wall"], 4: ["line3"], 5: ["escort", "wall_volley"], 6: ["wings"],
     7: ["guard"], 8: ["wall", "wings"], 9: ["bastion"], 10: ["wall_volley", "wings"], 11: ["screen"],
-    12: ["wings", "bastion"], 13: ["screen"], 14: ["wedge"], 15: ["wings", "deep"], 16: ["bastion"],
+    12: ["wings", "bastion"], 13: ["raid"], 14: ["wall", "raid"], 15: ["wings", "deep"], 16: ["bastion"],
     17: ["wedge"], 18: ["wall", "deep"], 19: ["screen"], 20: ["wings", "bastion"], 21: ["deep"],
     22: ["swords"], 23: ["wall_volley", "duel"], 24: ["wedge"], 25: ["swords"],
     # Swords are the answer to horsemen; from here on the player has them.
