@@ -131,8 +131,6 @@ TEST_F(RenderTest, AModelIsLetGoOnceAReloadFindsItNeitherHeldNorNamed) {
     EXPECT_FALSE(again.parts.empty());
 }
 
-// On a phone's screen of any size alike: the same soldier at the same distance, as large a share of the screen, is
-// drawn the same way on the larger screen.
 TEST_F(RenderTest, ASoldierIsDrawnCoarseOnlyWhileItIsSmallOnScreen) {
     Screen::SetWindowSize({540, 960});
     const Camera& camera = Build(R"({"Camera": {}})").Get<Camera>();
@@ -156,14 +154,9 @@ TEST_F(RenderTest, ASoldierIsDrawnCoarseOnlyWhileItIsSmallOnScreen) {
         float scale;
         bool far;
     } cases[] = {{limit * 0.9f, 1, false}, {limit * 1.1f, 1, true}, {limit * 1.8f, 2, false}, {limit * 50, 1, true}};
-    for (const Int2 screen : {Int2{540, 960}, Int2{720, 1280}, Int2{1080, 1920}}) {
-        Screen::SetWindowSize(screen);
-        list.Reset(View::Through(camera));
-        for (const auto& [distance, scale, far] : cases) {
-            const Mat4 placement = ComposeMatrix({0, 0, distance}, kNoRotation, Vec3{scale});
-            EXPECT_EQ(&list.PartsFor(soldier, placement), far ? &soldier.farParts : &soldier.parts)
-                << distance << " on " << screen.x << "x" << screen.y;
-        }
+    for (const auto& [distance, scale, far] : cases) {
+        const Mat4 placement = ComposeMatrix({0, 0, distance}, kNoRotation, Vec3{scale});
+        EXPECT_EQ(&list.PartsFor(soldier, placement), far ? &soldier.farParts : &soldier.parts) << distance;
     }
 
     const Model& arrow = LoadModel(ModelFile("props/Arrow"));
@@ -435,16 +428,16 @@ TEST_F(ImpostorTest, PicturesStandWhereTheirFiguresDoAndLeaveOutWhatHasSunk) {
     EXPECT_LT(Differing(shot, triangles), 80);
 }
 
-// A phone's screen of 1080x1920, where far soldiers are twice as many pixels tall as on one of 540x960, and so are
-// their pictures.
+// A phone's screen of 1080x1920, where soldiers are twice as many pixels tall as on one of 540x960, and so are their
+// pictures.
 class LargeScreenImpostorTest : public ImpostorTest {
 protected:
     LargeScreenImpostorTest() : ImpostorTest({1080, 1920}) {}
 };
 
-// Soldiers about 90 pixels tall, which would be near and too tall for their squares on a screen half the size: they
-// are far here all the same, and drawn from pictures that hold them whole.
-TEST_F(LargeScreenImpostorTest, FarFiguresOfALargerScreenHaveLargerPictures) {
+// Soldiers about 90 pixels tall, drawn whole since they are too tall for their coarse mesh, and too tall for a square
+// of a screen half the size: they are drawn from pictures all the same, that hold them whole, faces and all.
+TEST_F(LargeScreenImpostorTest, SoldiersOfALargerScreenHaveLargerPicturesOfThemselvesWhole) {
     const Model& soldier = LoadModel(ModelFile("units/Sword"));
     DrawList list;
     list.Reset(View::Through(*Camera::Main()));
@@ -461,7 +454,8 @@ TEST_F(LargeScreenImpostorTest, FarFiguresOfALargerScreenHaveLargerPictures) {
     const int trianglesDrawn = renderer.Triangles();
     DrawFromPictures();
     EXPECT_LT(renderer.Triangles(), trianglesDrawn / 4);
-    EXPECT_EQ(Differing(shot, triangles), 0);
+    // Whole, with their finer edges, a few lone pixels come out a level or two apart: some fifteen of two million.
+    EXPECT_LT(Differing(shot, triangles), 40);
 }
 
 TEST_F(DrawTest, EachFigureInViewCountsItsTriangles) {

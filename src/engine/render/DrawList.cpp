@@ -42,8 +42,7 @@ View View::Through(const Camera& camera) {
             .up = rotation * kUp,
             .forward = rotation * kForward,
             .perspective = true,
-            .pixelsPerUnit = static_cast<float>(Screen::Height()) / 2 / camera.HalfExtent().y,
-            .screenScale = DrawList::ScreenScale(Screen::Height())};
+            .pixelsPerUnit = static_cast<float>(Screen::Height()) / 2 / camera.HalfExtent().y};
 }
 
 Mat4 View::Facing(const Mat4& placement) const {
@@ -93,8 +92,7 @@ bool DrawList::Sees(const Bounds& box, const Mat4& placement) const {
 const std::vector<ModelPart>& DrawList::PartsFor(const Model& model, const Mat4& placement) const {
     if (model.farParts.empty()) return model.parts;
     const float height = (model.bounds.max.y - model.bounds.min.y) * LargestScale(placement);
-    const float most = kFarFigurePixels * view.screenScale;
-    return height * view.PixelsPerUnitAt(Vec3{placement[3]}) < most ? model.farParts : model.parts;
+    return height * view.PixelsPerUnitAt(Vec3{placement[3]}) < kFarFigurePixels ? model.farParts : model.parts;
 }
 
 DrawList::Batch& DrawList::BatchFor(std::vector<Batch>& list, const Model& model, const ModelPart& part,
@@ -127,17 +125,17 @@ void DrawList::AddModel(const Model& model, const Mat4& placement, const Materia
     }
 }
 
-// A picture of a figure covers what is behind it, so only an opaque figure can stand in one.
+// A picture of a figure covers what is behind it, so only an opaque figure can stand in one. Those with a coarse mesh
+// are the many soldiers; the few heroes, who have none, are always drawn as triangles.
 bool DrawList::TakesFarFigure(const Model& model, const Mat4& placement, const Material& material, const Color& color,
                               std::uint64_t owner) const {
-    if (!takesFarFigures || owner == 0 || !model.IsFigure() || color.a < 1 || material.additive) return false;
-    const std::vector<ModelPart>& parts = PartsFor(model, placement);
-    return &parts == &model.farParts && std::ranges::none_of(parts, &ModelPart::transparent);
+    if (!takesFarFigures || owner == 0 || model.farParts.empty() || color.a < 1 || material.additive) return false;
+    return std::ranges::none_of(PartsFor(model, placement), &ModelPart::transparent);
 }
 
 void DrawList::AddFarFigure(const Model& model, const Mat4& placement, const Material& material, const Color& color,
                             std::uint64_t owner, const JointSource& source) {
-    farFigures.push_back({owner, &model, &material, &source, placement,
+    farFigures.push_back({owner, &model, &material, &PartsFor(model, placement), &source, placement,
                           Instance{PackedMatrix::Of(placement),
                                    {Vec3{color.r, color.g, color.b} * material.brightness, color.a},
                                    -1,
@@ -154,7 +152,7 @@ void DrawList::PlaceJointsOf(FarFigure& figure) {
 }
 
 void DrawList::AddAsTriangles(const FarFigure& figure) {
-    for (const ModelPart& part : figure.model->farParts) {
+    for (const ModelPart& part : *figure.parts) {
         BatchFor(batches, *figure.model, part, *figure.material, false).instances.push_back(figure.instance);
     }
 }
@@ -162,7 +160,7 @@ void DrawList::AddAsTriangles(const FarFigure& figure) {
 void DrawList::AddToSheet(const FarFigure& figure, Vec2 crop) {
     Instance instance = figure.instance;
     instance.crop = crop;
-    for (const ModelPart& part : figure.model->farParts) {
+    for (const ModelPart& part : *figure.parts) {
         BatchFor(sheetBatches, *figure.model, part, *figure.material, false).instances.push_back(instance);
     }
 }

@@ -21,10 +21,6 @@ struct View {
     Vec3 forward{0, 0, 1};
     bool perspective = false;
     float pixelsPerUnit = 1;  // with perspective, at distance 1
-    // How much taller the screen is than a phone's of 960 pixels, and 1 on a smaller one: a size in pixels chosen for
-    // that screen, such as DrawList::kFarFigurePixels, is this much larger here, so that a figure is drawn alike on a
-    // phone of any size. See ScreenScale.
-    float screenScale = 1;
 
     static View Through(const Camera& camera);
 
@@ -69,13 +65,8 @@ class DrawList {
 public:
     static constexpr int kShadowOrder = -1;
     // A figure whose box at rest is shorter than this on screen is drawn with its coarse mesh, if it has one. The
-    // board's soldiers and a battle seen whole are below it, a close look at a hero is not. In pixels of a screen 960
-    // pixels tall, and in proportion on others (View::screenScale).
+    // board's soldiers and a battle seen whole on a screen 960 pixels tall are below it, a close look at a hero is not.
     static constexpr float kFarFigurePixels = 64;
-    static constexpr int kReferenceScreenHeight = 960;
-
-    // View::screenScale for a picture `height` pixels tall.
-    static float ScreenScale(int height) { return std::max(static_cast<float>(height) / kReferenceScreenHeight, 1.0f); }
 
     struct Instance {
         PackedMatrix placement;
@@ -104,12 +95,13 @@ public:
     protected:
         ~JointSource() = default;
     };
-    // An opaque far figure of a drawable, left for Impostors to place: see Reset. It has no joints until
+    // An opaque soldier of a drawable, left for Impostors to place: see Reset. It has no joints until
     // PlaceJointsOf, and until then a firstJoint below 0.
     struct FarFigure {
         std::uint64_t owner;
         const Model* model;
         const Material* material;
+        const std::vector<ModelPart>* parts;  // coarse or whole, as PartsFor chose
         const JointSource* source;
         Mat4 placement;
         Instance instance;
@@ -128,8 +120,9 @@ public:
         std::size_t indexCount;
     };
 
-    // Empties the list and keeps its memory. With `farFigures`, a far figure that has an owner, is opaque and is to be
-    // drawn with its coarse mesh waits in FarFigures() for Impostors to place it in the list (see TakesFarFigure).
+    // Empties the list and keeps its memory. With `farFigures`, an opaque figure that has an owner and a coarse mesh,
+    // such as a soldier, waits in FarFigures() for Impostors to place it in the list (see TakesFarFigure), whether it
+    // is drawn with that mesh or whole.
     void Reset(const View& newView, bool farFigures = false);
     const View& GetView() const { return view; }
 

@@ -16,7 +16,8 @@ constexpr float kFrontOfFigure = 0.2f;
 }  // namespace
 
 Int2 Impostors::SlotFor(Int2 screen) {
-    return Int2{CeilToInt(DrawList::kFarFigurePixels * DrawList::ScreenScale(screen.y))};
+    const float scale = std::max(static_cast<float>(screen.y) / kReferenceScreenHeight, 1.0f);
+    return Int2{CeilToInt(kSmallestSlot * scale)};
 }
 
 void Impostors::Forget() {

@@ -23,8 +23,11 @@ public:
     static constexpr int kSlotsPerBand = kSlotsPerRow * kRowsPerBand;
     static constexpr int kRows = kRowsPerBand * kBands;
 
-    // A far figure's box is below DrawList::kFarFigurePixels tall, which grows with the screen, and so does its
-    // square in a sheet; one that does not fit is drawn as triangles.
+    // A figure's square in a sheet: 64 pixels a side on a screen up to 960 pixels tall, where a soldier of a battle
+    // seen whole fits it, and in proportion on a taller one, where the same soldier is as many more pixels tall. One
+    // that does not fit is drawn as triangles.
+    static constexpr int kSmallestSlot = 64;
+    static constexpr int kReferenceScreenHeight = 960;
     static Int2 SlotFor(Int2 screen);
     static Int2 SheetFor(Int2 screen) { return Int2{kSlotsPerRow, kRowsPerBand} * SlotFor(screen); }
     // Of each sheet, for the screen last planned.

@@ -109,8 +109,7 @@ private:
             if (const auto* models = std::get_if<Canvas::Models>(&step.content)) {
                 const float pixelsPerUnit = static_cast<float>(Screen::Width()) / canvas.Size().x;
                 inset.list.Reset({.viewProjection = InterfaceProjection(canvas) * models->toInterface,
-                                  .pixelsPerUnit = pixelsPerUnit * LargestScale(models->toInterface),
-                                  .screenScale = DrawList::ScreenScale(Screen::Height())});
+                                  .pixelsPerUnit = pixelsPerUnit * LargestScale(models->toInterface)});
                 for (const Drawable* drawable : models->drawables) Guarded([&] { drawable->Collect(inset.list); });
                 inset.illumination = Illumination::OfInterface();
                 inset.alpha = models->alpha;
