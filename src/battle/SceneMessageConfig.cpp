@@ -42,7 +42,9 @@ void WeatherMessage::Describe(Fields& fields) {
 
 void SceneMessageList::Describe(Fields& fields) {
     fields("sceneMessageList", sceneMessageList);
+    fields.Require("sceneMessageList");
     fields("weatherMessageList", weatherMessageList);
+    fields.Require("weatherMessageList");
 }
 
 const SceneMessageConfig& SceneMessageConfig::Instance() {

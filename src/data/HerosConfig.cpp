@@ -36,8 +36,11 @@ void HeroDataVariable::Describe(Fields& fields) {
 
 void HerosConfigList::Describe(Fields& fields) {
     fields("heroTypeNum", heroTypeNum);
+    fields.Require("heroTypeNum");
     fields("heroMaxLevel", heroMaxLevel);
+    fields.Require("heroMaxLevel");
     fields("herosConfig", herosConfig);
+    fields.Require("herosConfig");
 }
 
 const HerosConfig& HerosConfig::Instance() {

@@ -20,6 +20,7 @@ void HeroMessageData::Describe(Fields& fields) {
 
 void HerosMessageList::Describe(Fields& fields) {
     fields("herosMessage", herosMessage);
+    fields.Require("herosMessage");
 }
 
 const HerosMessage& HerosMessage::Instance() {

@@ -38,6 +38,7 @@ void LanguageTypeData::Describe(Fields& fields) {
 
 void LanguageConfigList::Describe(Fields& fields) {
     fields("languageData", languageData);
+    fields.Require("languageData");
 }
 
 void LanguageConfigList::ChangeLanguage() {

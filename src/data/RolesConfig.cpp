@@ -60,8 +60,11 @@ float RoleDataVariable::AttackDistanceAt(float level) const {
 
 void RolesConfigList::Describe(Fields& fields) {
     fields("roleTypeNum", roleTypeNum);
+    fields.Require("roleTypeNum");
     fields("roleMaxLevel", roleMaxLevel);
+    fields.Require("roleMaxLevel");
     fields("rolesConfig", rolesConfig);
+    fields.Require("rolesConfig");
 }
 
 const RolesConfig& RolesConfig::Instance() {

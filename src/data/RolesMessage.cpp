@@ -21,6 +21,7 @@ void RoleMessageData::Describe(Fields& fields) {
 
 void RolesMessageList::Describe(Fields& fields) {
     fields("rolesMessage", rolesMessage);
+    fields.Require("rolesMessage");
 }
 
 const RolesMessage& RolesMessage::Instance() {

@@ -246,6 +246,9 @@ TEST_F(ProgramTest, DamagedContentStopsTheGameWithItsNameBeforeAnythingIsSaved) 
         {"prefabs/units/Shield_Card.json", CutShort(), "prefabs/units/Shield_Card.json"},
         {"tables/Config/RolesMessage_Eng.json", Without("/rolesMessage/2/prefab"),
          "RolesMessage_Eng.json: rolesMessage[2].prefab: missing"},
+        {"tables/Config/HerosConfig.json", Without("/herosConfig"), "HerosConfig.json: herosConfig: missing"},
+        {"tables/Config/SceneMessage_Eng.json", Without("/weatherMessageList"),
+         "SceneMessage_Eng.json: weatherMessageList: missing"},
         {"prefabs/board/Cell.json", CutShort(), "prefabs/board/Cell.json"},
         {"prefabs/projectiles/Arrow.json", CutShort(), "prefabs/projectiles/Arrow.json"},
     };

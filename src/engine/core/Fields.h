@@ -59,7 +59,7 @@ public:
     // An entry of the component's menu in the inspector.
     virtual void Command(const char* /*name*/, const std::function<void()>& /*action*/) {}
 
-    // Content must give the field just declared: a file that leaves it out, or gives an empty text or path, is
+    // Content must give the field just declared: a file that leaves it out, or gives an empty text, path or list, is
     // refused. Stored data is not held to it.
     virtual void Require(const char* /*name*/) {}
 

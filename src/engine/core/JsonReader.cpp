@@ -224,7 +224,8 @@ void JsonReader::Require(const char* name) {
     if (source != Source::Authored || levels.empty()) return;
     const auto entry = levels.back().json->find(name);
     const bool given = entry != levels.back().json->end() && !entry->is_null() &&
-                       !(entry->is_string() && entry->get_ref<const std::string&>().empty());
+                       !(entry->is_string() && entry->get_ref<const std::string&>().empty()) &&
+                       !(entry->is_array() && entry->empty());
     if (!given) problems.push_back(PlaceOf(name) + ": missing");
 }
 
