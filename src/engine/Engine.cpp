@@ -39,6 +39,7 @@ namespace engine {
 namespace {
 
 constexpr int kLeastMappedBytes = 1 << 20;
+constexpr int kKeptFreeBytes = 8 << 20;
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<AudioSource>();
@@ -81,6 +82,9 @@ Engine::Engine(const EngineSetup& setup) : editor(setup.editor) {
     // keeps pictures, textures and models in its heap, where what a level lets go stays behind as holes between what
     // the next one keeps.
     mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+    // Fixing one threshold fixes the other too, at a size that would hand the top of the heap back and take it again
+    // tens of thousands of times a minute.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 #endif
     Provide(*this);
     Provide(setup.clock);
