@@ -202,15 +202,15 @@ Measurement IdleHour() {
     return {total / 60, {{"MB", ResidentMegabytes()}, {"growth_MB", ResidentMegabytes() - before}}};
 }
 
-// A veteran's evening: level after level won, each on another battlefield and in another weather. Growth is counted
-// from the end of the first.
+// A veteran's evening: level after level won from level 40, each on another battlefield and in another weather.
+// Growth is counted from the end of the first.
 Measurement LevelsPlayed() {
     constexpr int kLevels = 20;
     constexpr int kBattlefields = 7;
     constexpr int kWeathers = 8;
     // Each level still draws all that it shows, in a quarter of the time.
     constexpr int kDrawnOneFrameIn = 4;
-    Stage stage(Stage::kFullBoard, true, Stage::kMainScreenLevel);
+    Stage stage(Stage::kFullBoard, true);
     stage.Settle().DrawOneFrameIn(kDrawnOneFrameIn);
     double first = 0;
     for (int level = 0; level < kLevels; ++level) {
@@ -225,7 +225,7 @@ Measurement LevelsPlayed() {
 Measurement TenHours() {
     constexpr int kHours = 10;
     constexpr float kHour = 3600;
-    Stage stage(Stage::kFullBoard, false, Stage::kMainScreenLevel);
+    Stage stage(Stage::kFullBoard, false);
     Player& player = stage.Settle();
     double first = 0;
     for (int hour = 0; hour < kHours; ++hour) {
