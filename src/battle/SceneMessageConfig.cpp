@@ -18,6 +18,7 @@ const Record& RecordOf(const std::vector<Record>& records, int type) {
 
 void SceneMessage::Describe(Fields& fields) {
     fields("type", type);
+    fields.Require("type");
     fields("name", name);
     fields("sceneLabelColor", sceneLabelColor);
     fields("effectTips", effectTips);
@@ -31,6 +32,7 @@ void SceneMessage::Describe(Fields& fields) {
 
 void WeatherMessage::Describe(Fields& fields) {
     fields("type", type);
+    fields.Require("type");
     fields("weight", weight);
     fields("name", name);
     fields("weatherLabelColor", weatherLabelColor);

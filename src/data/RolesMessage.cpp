@@ -12,6 +12,7 @@ void RoleMessageData::Describe(Fields& fields) {
     fields("prefab", prefab);
     fields.Require("prefab");
     fields("type", type);
+    fields.Require("type");
     fields("name", name);
     fields("color", color);
     fields("uiPrefab", uiPrefab);

@@ -247,6 +247,7 @@ TEST_F(ProgramTest, DamagedContentStopsTheGameWithItsNameBeforeAnythingIsSaved) 
         {"tables/Config/RolesMessage_Eng.json", Without("/rolesMessage/2/prefab"),
          "RolesMessage_Eng.json: rolesMessage[2].prefab: missing"},
         {"tables/Config/HerosConfig.json", Without("/herosConfig"), "HerosConfig.json: herosConfig: missing"},
+        {"tables/Config/RolesMessage_Eng.json", Without("/rolesMessage/2/type"), "rolesMessage[2].type: missing"},
         {"tables/Config/SceneMessage_Eng.json", Without("/weatherMessageList"),
          "SceneMessage_Eng.json: weatherMessageList: missing"},
         {"prefabs/board/Cell.json", CutShort(), "prefabs/board/Cell.json"},
