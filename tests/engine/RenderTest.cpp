@@ -258,6 +258,53 @@ TEST_F(DrawTest, TheGradesOfAllVolumesApplyTogether) {
     EXPECT_EQ(At({0, 0}), "FFFF00");
 }
 
+// Saturation mixes the channels by their brightness and contrast draws them about the middle grey, so a mistake in
+// either part of the grade shows in a single flat colour; the vignette leaves the middle as it is and darkens toward
+// the corners, down to black at full strength.
+TEST_F(DrawTest, TheGradeMixesAndLiftsTheChannelsAndTheVignetteDarkensTheCorners) {
+    Build(R"({"position": [0, 0, 5], "scale": [200, 200, 1],
+              "ShapeRenderer": {"material": {"unlit": true, "color": "#C06020"}}})");
+    // The channels at a point of the interface, from 0 to 1.
+    const auto seen = [&](Vec2 point) {
+        const Vec2 pixel = Screen::ToWindow((point / canvas.Size() + 0.5f) * Vec2{Screen::Size()});
+        const Pixel at = shot.At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+        return Vec3{static_cast<float>(at.r), static_cast<float>(at.g), static_cast<float>(at.b)} / 255.0f;
+    };
+    const Vec2 middle{0, 0};
+    const Vec2 halfway = canvas.Size() / 4.0f;
+    const Vec2 corner = canvas.Size() / 2.0f - 1.0f;
+    Draw();
+    const Vec3 color = seen(middle);
+    const Vec3 plainHalfway = seen(halfway);
+    const float grey = 0.30f * color.x + 0.59f * color.y + 0.11f * color.z;
+
+    struct Case {
+        const char* profile;
+        Vec3 expected;
+    };
+    for (const auto& [profile, expected] : {
+             Case{R"({"saturation": 0})", Vec3{grey}},
+             Case{R"({"saturation": 0.5, "contrast": 0.5})", ((color + grey) / 2.0f - 0.5f) * 0.5f + 0.5f},
+             Case{R"({"exposure": 0.5, "contrast": 2})", color - 0.5f},
+         }) {
+        Node& volume = Build(std::string(R"({"PostVolume": {"profile": )") + profile + "}}");
+        Draw();
+        volume.Destroy();
+        const Vec3 graded = seen(middle);
+        const Vec3 want = glm::clamp(expected, 0.0f, 1.0f);
+        for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(graded[channel], want[channel], 1.5 / 255) << profile;
+    }
+
+    Node& volume = Build(R"({"PostVolume": {"profile": {"vignette": 1}}})");
+    Draw();
+    volume.Destroy();
+    EXPECT_EQ(seen(middle), color);
+    // A quarter of the way from the middle to a corner is darkened by an eighth.
+    EXPECT_NEAR(seen(halfway).r, plainHalfway.r * 0.875f, 1.5 / 255);
+    EXPECT_LT(seen(corner).r, 8.0f / 255);
+    EXPECT_LT(seen(-corner).r, 8.0f / 255);
+}
+
 // A white square turned aslant on black, reaching past the top of the picture: smoothing changes only pixels next to
 // an edge, and enough of them; the picture's own edge is none.
 TEST_F(DrawTest, EdgesInStepsAreSmoothedAndNothingElse) {

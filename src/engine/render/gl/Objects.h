@@ -28,6 +28,7 @@ private:
 };
 
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 using Texture = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 

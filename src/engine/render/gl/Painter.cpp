@@ -76,6 +76,13 @@ Painter::Painter() {
     SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
     glActiveTexture(GL_TEXTURE0);
 
+    // Read at the pixels' own centres and never between them, with the picture's edge repeated beyond it.
+    for (const auto& [parameter, value] : {std::pair{GL_TEXTURE_MIN_FILTER, GL_NEAREST},
+                                           {GL_TEXTURE_MAG_FILTER, GL_NEAREST},
+                                           {GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE},
+                                           {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE}})
+        glSamplerParameteri(pixelForPixel, parameter, value);
+
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -283,8 +290,10 @@ void Painter::Finish(const Target& world, const PostProfile& profile) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, world.Color());
+    glBindSampler(0, pixelForPixel);
     glBindVertexArray(noLayout);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindSampler(0, 0);
     ++counts.drawCalls;
     counts.triangles += 2;
 }

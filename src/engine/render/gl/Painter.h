@@ -68,6 +68,7 @@ private:
     VertexArray impostorLayout;
     Buffer impostorVertices;
     Texture jointTexture;
+    Sampler pixelForPixel;  // the world's picture as the finishing pass reads it
     GLsizei jointRows = 0;
     const DrawList* jointsOf = nullptr;  // whose joints the texture holds this frame
     Counts counts;
