@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -170,22 +171,32 @@ Measurement FirstFrame() {
     return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
 }
 
-// The first reloads fill the caches; growth is counted after them.
+// The first reloads fill the caches; growth is counted after them. Drawn, a few megabytes of the rasteriser's come and
+// go from one reload to the next, so growth is the middle of the last tenth's sizes over that of the first.
 Measurement Reloads(bool drawn) {
+    constexpr int kTenth = kReloads / 10;
     Stage stage(Stage::kFullBoard, drawn);
     Player& player = stage.Settle();
+    std::vector<double> sizes;
     const auto reload = [&](int times) {
         double total = 0;
         for (int i = 0; i < times; ++i) {
             total += stage.Reload();
             player.Frame();
+            sizes.push_back(ResidentMegabytes());
         }
         return total / times;
     };
-    reload(kReloads / 10);
-    const double before = ResidentMegabytes();
+    const auto middle = [](std::vector<double> some) {
+        std::ranges::nth_element(some, some.begin() + std::ssize(some) / 2);
+        return some[some.size() / 2];
+    };
+    reload(kTenth);
+    sizes.clear();
     const double mean = reload(kReloads);
-    return {mean, {{"MB", ResidentMegabytes()}, {"growth_MB", ResidentMegabytes() - before}}};
+    const double first = middle({sizes.begin(), sizes.begin() + kTenth});
+    const double last = middle({sizes.end() - kTenth, sizes.end()});
+    return {mean, {{"MB", ResidentMegabytes()}, {"growth_MB", last - first}}};
 }
 
 Measurement IdleHour() {
