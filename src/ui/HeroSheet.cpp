@@ -111,7 +111,9 @@ void HeroSheet::DrawAttributes(Node& attributes) const {
 void HeroSheet::DrawSkill(Node& skill) const {
     skill.Get<Sprite>("skillpic").picture = message.skillPic;
     SetText(skill, "skillname", message.skillName);
-    SetText(skill, "skilldescript", HerosMessage::Instance().GetHeroSkillTips(card.type, card.level));
+    // A hero not yet obtained is shown at level 1, and so is his skill: at level 0 it would promise numbers he never
+    // has.
+    SetText(skill, "skilldescript", HerosMessage::Instance().GetHeroSkillTips(card.type, ShownLevel()));
 }
 
 void HeroSheet::DrawBuyButton(Node& button) const {

@@ -2,6 +2,7 @@
 
 #include "battle/Hero.h"
 #include "battle/HeroMessageLink.h"
+#include "data/HerosMessage.h"
 #include "data/LanguageConfig.h"
 #include "engine/render/Drawable.h"
 #include "engine/widgets/Label.h"
@@ -93,6 +94,18 @@ TEST_F(RosterTest, TheFirstHeroIsThereAtOnceAndADragSelectsAnother) {
     EXPECT_FLOAT_EQ(Card(0).LocalScale().x, 0.5f);
     EXPECT_EQ(Scene::Get(kWindow + "/Page/Marker").Position(), Scene::Get(kWindow + "/Page/Dots").Child(2).Position());
     EXPECT_EQ(Scene::Get(kWindow + "/HeroModel/ModelNode").ChildCount(), 1);
+}
+
+// The window shows a hero not yet obtained at level 1, his skill included, and he comes at level 1.
+TEST_F(RosterTest, TheSkillTextBeforeAHeroIsObtainedIsTheOneHeHasOnceObtained) {
+    StartWithHeroes("game");
+    Tap(kMenuButton);
+    const std::string skill = kWindow + "/Message/Skill/skilldescript";
+    const std::string atLevelOne = HerosMessage::Instance().GetHeroSkillTips(RoleType::Hero1, 1);
+    EXPECT_EQ(Text(skill), atLevelOne);
+    Tap(obtain);
+    ASSERT_EQ(Data().GetHeroCardMessage(RoleType::Hero1).level, 1);
+    EXPECT_EQ(Text(skill), atLevelOne);
 }
 
 TEST_F(RosterTest, AHeroIsObtainedUpgradedPlacedRecalledAndRevived) {
