@@ -148,6 +148,43 @@ const Action kActions[] = {
       {"MissionProgressDatas", kVideoMissionOneShort}},
      {},
      {"away 86400", "wait 1"}},
+    // Each video below also completes the mission of three videos, which the first mission counts.
+    {"gem offer by a video",
+     {{"GridMessage", kEmptyBoard}, {"MissionDay", "1"}, {"MissionProgressDatas", kVideoMissionOneShort}},
+     {"tap UI Root/MoneyMessage/Gem/AddButton", "wait 0.5"},
+     {"tap UI Root/AddMoneyWindow/Get_Button", "wait 4"}},
+    {"helpers called by a video",
+     {{"GridMessage", Board({{1, {0, 2}}})},
+      {"HelperMatrix", "1"},
+      {"MissionDay", "1"},
+      {"MissionProgressDatas", kVideoMissionOneShort}},
+     {},
+     {"tap UI Root/Menu/CallHelper_Button", "wait 4"}},
+    // The hero in front falls a little after the fight begins, and the archers behind him hold on for a while more.
+    // All heroes are owned and all kinds known, so that no unlock stands in the way of the fight.
+    {"hero revived by a video",
+     {{"SceneLevel", "20"},
+      {"GridMessage", Board({{2, {100, 1}}, {16, {1, 7}}, {17, {1, 7}}, {18, {1, 7}}})},
+      {"HerosCardMessage", R"([{"type":100,"isUnlock":true,"level":1,"inGrid":true},)"
+                           R"({"type":101,"isUnlock":true,"level":1,"inGrid":false},)"
+                           R"({"type":102,"isUnlock":true,"level":1,"inGrid":false},)"
+                           R"({"type":103,"isUnlock":true,"level":1,"inGrid":false},)"
+                           R"({"type":104,"isUnlock":true,"level":1,"inGrid":false},)"
+                           R"({"type":105,"isUnlock":true,"level":1,"inGrid":false}])"},
+      {"RoleBuyMessage", R"([{"type":0,"buyTime":0,"unlockLevel":9},{"type":1,"buyTime":0,"unlockLevel":9},)"
+                         R"({"type":2,"buyTime":0,"unlockLevel":9},{"type":3,"buyTime":0,"unlockLevel":9},)"
+                         R"({"type":4,"buyTime":0,"unlockLevel":9}])"},
+      {"MissionDay", "1"},
+      {"MissionProgressDatas", kVideoMissionOneShort}},
+     {"tap UI Root/Menu/StartGame_Button", "wait 9"},
+     {"tap UI Root/HeroSkill/SkillBtn[1]/Revive_Button", "wait 4"}},
+    // A board with no free cell and no pair to merge is offered one more cell as it starts.
+    {"extra cell by a video",
+     {{"GridMessage", Board({{1, {0, 2}}, {2, {0, 3}}, {3, {0, 1}}, {6, {1, 2}}, {7, {1, 3}}, {8, {1, 4}}})},
+      {"MissionDay", "1"},
+      {"MissionProgressDatas", kVideoMissionOneShort}},
+     {},
+     {"tap UI Root/AddGridWindow/Get_Button", "wait 4"}},
     // Short of the first income tick when the claim is tried again with no video to pause the game.
     {"offline claim",
      {{"OfflineTime", "1767596400"}},
@@ -270,6 +307,7 @@ TEST_P(KillTest, AKillAtAnyWriteOfTheActionLeavesAllOfItOrNone) {
     const fs::path data = folder / "run";
     const Played whole = Play(action, 0, data);
     ASSERT_GT(whole.writes, 0) << "the action wrote nothing";
+    ASSERT_NE(whole.before, whole.after) << "the action changed nothing the player owns";
 
     // 0 stands for a kill once the action is over. The short form spreads its kills evenly over the writes, so
     // that each commit of a few writes has one.

@@ -215,6 +215,7 @@ void DescribeHoldings(Player&, std::string_view, Json& answer) {
     answer["level"] = data.SceneLevel();
     answer["helpers"] = data.HelperMatrixCount();
     answer["speedUp"] = data.CoinEarnSpeedUpTimeLeft();
+    answer["cells"] = data.GridOpenNumTotal();
     Json& board = answer["board"] = Json::array();
     for (const MatrixDate& cell : data.MatrixDateList()) board.push_back({cell.type, cell.level});
     Json& kinds = answer["kinds"] = Json::array();
