@@ -150,11 +150,15 @@ void TutorialControl::UpdateCallHelperHint() {
         ++callHelperStep;
         heroSkillBinding[kCallHelperHint] = false;
     };
+    // Above the helpers' row are the level badges of the army's back row, so the bubble hangs below the slot, to the
+    // left of the hand.
     const auto overSlot = [](int slot, std::string message, Action action) {
-        return Highlight{.center = BoardPosition(*Board().gridList_Helper.at(slot).gridObj),
-                         .size = kHelperCellHole,
-                         .message = std::move(message),
-                         .action = std::move(action)};
+        Highlight highlight{.center = BoardPosition(*Board().gridList_Helper.at(slot).gridObj),
+                            .size = kHelperCellHole,
+                            .message = std::move(message),
+                            .action = std::move(action)};
+        highlight.HangBelow({-0.5f, -0.4f});
+        return highlight;
     };
 
     Highlight highlight;

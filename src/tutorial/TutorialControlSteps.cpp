@@ -30,6 +30,10 @@ constexpr float kClosingCaptionDelay = 1.5f;
 constexpr float kFirstFightExitDelay = 11.5f;
 
 constexpr int kFreeSpeedUpSeconds = 120;
+// The bubble of a button at the foot of a window hangs from the button's lower part, left of its text and of the hand,
+// between the button and the advert banner: above it are the window's names, prices and timer.
+const Vec2 kUnderWindowButton{-0.3f, -0.15f};
+
 // For a window to open, for the shop to take a purchase, and for the hero window to answer a button.
 constexpr float kWindowDelay = 0.2f;
 constexpr float kPurchaseDelay = 0.1f;
@@ -216,6 +220,7 @@ void TutorialControl::UpdateShopLesson() {
             FlowChange(Flow::HeroWait);
         });
         restock.autoClose = true;
+        restock.HangBelow(kUnderWindowButton);
         ShowSubStep(restock);
     }
 }
@@ -249,15 +254,20 @@ void TutorialControl::UpdateHeroLesson(const HeroLesson& lesson) {
     if (!stage) return finish();
 
     if (flowStep == 1) {
-        ShowSubStep({.center = OverlayPosition(*stage) + Vec2{0, 70},
-                     .size = {350, 480},
+        // The hole is the hero's picture, whose frame stops short of the count of the deployed above it. The bubble
+        // stands in the top of the picture, under that count and the window's title.
+        ShowSubStep({.center = OverlayPosition(*stage) + Vec2{0, 50},
+                     .size = {350, 440},
                      .message = lesson.aboutHero,
+                     .messagePlace = {-0.15f, 0.05f},
                      .action = [this] { NextSubStepAfter(kButtonDelay); }});
     } else if (flowStep == 2) {
-        ShowSubStep(Over(Scene::Get(lesson.button), lesson.aboutButton, [this, button = lesson.button] {
+        Highlight press = Over(Scene::Get(lesson.button), lesson.aboutButton, [this, button = lesson.button] {
             Press(button);
             NextSubStepAfter(kButtonDelay);
-        }));
+        });
+        press.HangBelow(kUnderWindowButton);
+        ShowSubStep(press);
     } else if (FirstHero().inGrid) {
         Press("UI Root/HeroWindow/Window/Close_Button");
         finish();
@@ -269,6 +279,7 @@ void TutorialControl::UpdateHeroLesson(const HeroLesson& lesson) {
             Delay(this, kButtonDelay, [this, next] { FlowChange(next); });
         });
         placing.autoClose = true;
+        placing.HangBelow(kUnderWindowButton);
         ShowSubStep(placing);
     }
 }

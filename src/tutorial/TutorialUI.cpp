@@ -13,9 +13,8 @@ const std::array<Vec2, 4> kMaskDirections{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
 // How far the frame stands out from the hole, on both sides together.
 constexpr float kHoleFramePadding = 56;
 
-// Where the finger and the message go, as fractions of a highlight's size from its centre.
+// Where the finger goes, as a fraction of a highlight's size from its centre.
 const Vec2 kFingerPlace{0.2f, -0.1f};
-const Vec2 kMessagePlace{-0.15f, 0.6f};
 
 constexpr float kHandReach = 170;
 constexpr float kHandTurn = 55;
@@ -44,8 +43,9 @@ void PlaceFinger(Node& finger, Vec2 center, Vec2 size) {
 }
 
 // A bubble stands above its node, pushed sideways as far as it must to stay on the screen. With no room above it
-// hangs below, `drop` lower down, which is the other side of what it speaks of.
-void ShowBubble(Node& bubble, const std::string& message, Vec2 point, float drop) {
+// hangs below, `drop` lower down, which is the other side of what it speaks of. A `hanging` bubble hangs below its
+// node in any case.
+void ShowBubble(Node& bubble, const std::string& message, Vec2 point, float drop, bool hanging = false) {
     bubble.SetLocalPosition({point, 0});
     Label& label = bubble.Get<Label>("Label");
     label.SetText(message);
@@ -55,9 +55,10 @@ void ShowBubble(Node& bubble, const std::string& message, Vec2 point, float drop
     const Rect screen = WidgetRoot::ScreenRect();
     const float room = std::max(0.0f, screen.max.x - kBubbleMargin - size.x / 2);
     const float shift = std::clamp(point.x, -room, room) - point.x;
-    const bool below = point.y + kBubbleTailLength + size.y + kBubbleMargin > screen.max.y;
+    const bool flipped = !hanging && point.y + kBubbleTailLength + size.y + kBubbleMargin > screen.max.y;
+    const bool below = hanging || flipped;
     const float away = below ? -1 : 1;
-    const float edge = (below ? -drop : 0) + away * kBubbleTailLength;
+    const float edge = (flipped ? -drop : 0) + away * kBubbleTailLength;
 
     for (const char* part : {"Label", "BackGround"}) {
         bubble.Get(part).SetLocalPosition({shift, edge + away * size.y / 2, 0});
@@ -102,7 +103,7 @@ void TutorialUI::OpenTrigger(const Highlight& highlight) {
     noteHidden = false;
     pendingHide.Kill();
 
-    const auto& [haveItem, center, size, message, action, autoClose] = highlight;
+    const auto& [haveItem, center, size, message, messagePlace, messageBelow, action, autoClose] = highlight;
     FadeWindow(true, *window);
     SetMask(haveItem.mask, center, size);
 
@@ -110,7 +111,7 @@ void TutorialUI::OpenTrigger(const Highlight& highlight) {
     PlaceFinger(*fingerTrigger, center, size);
 
     messagePop->SetActive(haveItem.message);
-    ShowBubble(*messagePop, message, center + kMessagePlace * size, 2 * kMessagePlace.y * size.y);
+    ShowBubble(*messagePop, message, center + messagePlace * size, 2 * messagePlace.y * size.y, messageBelow);
 
     triggerButton->SetActive(haveItem.clickArea);
     triggerButton->SetLocalPosition({center, 0});

@@ -27,9 +27,19 @@ public:
         Vec2 center{0};
         Vec2 size{0};
         std::string message;
+        // Where the bubble's tail points, as fractions of the size from the centre. Over a window the place above
+        // the target is often a title or a name, so a lesson may move the bubble into the hole or hang it below.
+        Vec2 messagePlace{-0.15f, 0.6f};
+        bool messageBelow = false;
         // Run by a tap on the click area, which then goes; the rest stays unless `autoClose` is set.
         Action action;
         bool autoClose = false;
+
+        // The bubble hangs under `place`, which is a fraction of the size from the centre as `messagePlace` is.
+        void HangBelow(Vec2 place) {
+            messagePlace = place;
+            messageBelow = true;
+        }
     };
 
     void Describe(Fields& fields) override;

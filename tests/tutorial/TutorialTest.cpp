@@ -6,6 +6,7 @@
 #include "battle/FightControl.h"
 #include "data/LanguageConfig.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Widgets.h"
 #include "playtest/Pupil.h"
@@ -419,6 +420,85 @@ TEST_F(TutorialTest, TheLevelGemNoteGivesWayToTheWindowsOpenedOverIt) {
         Tap("UI Root/" + window + "/Window/Close_Button");
         Wait(0.3f);
         EXPECT_EQ(EffectiveAlpha(note), 1);
+    }
+}
+
+// The texts of the game that the open lesson's bubble, its box or its tail, lies over.
+std::vector<std::string> TextsUnderTheBubble() {
+    std::vector<Rect> bubble;
+    for (const char* part : {"BackGround", "Tail"}) {
+        Node& node = Scene::Get(std::string("UI Root/Tutorial/Window/MessagePop/") + part);
+        const Rect rect = WorldRect(node, node.Get<Sprite>().LocalRect());
+        const Vec2 a = WidgetRoot::ToScreen(rect.min);
+        const Vec2 b = WidgetRoot::ToScreen(rect.max);
+        bubble.push_back({glm::min(a, b), glm::max(a, b)});
+    }
+    std::vector<std::string> under;
+    for (const VisibleLabel& label : VisibleLabels()) {
+        if (label.node->Path().starts_with("UI Root/Tutorial")) continue;
+        // The game behind a window is out of sight.
+        const bool behind =
+            std::ranges::any_of(std::array{"UI Root/HeroWindow", "UI Root/ShopWindow"}, [&](auto window) {
+                const Node& open = Scene::Get(std::string(window) + "/Window");
+                return open.IsActiveInTree() && EffectiveAlpha(open) > 0 && !label.node->Path().starts_with(window);
+            });
+        if (behind) continue;
+        for (const Rect& part : bubble) {
+            if (!IsEmpty(Intersection(part, label.rect))) under.push_back(label.node->Path() + " " + label.text);
+        }
+    }
+    return under;
+}
+
+TEST_F(TutorialTest, TheBubblesOfTheLessonsInWindowsAndOnTheBoardHideNoText) {
+    std::string heroes = R"([{"type":100,"isUnlock":true,"level":1,"inGrid":false})";
+    for (int type = 101; type < 110; ++type) {
+        heroes += fmt::format(R"(,{{"type":{},"isUnlock":false,"level":0,"inGrid":false}})", type);
+    }
+    heroes += "]";
+    struct Lesson {
+        Flow flow;
+        int level;
+        std::map<std::string, std::string> saved;
+        std::vector<const char*> bubbles;
+        // The bubbles before this one stand over the menu, or over a window's first row.
+        std::size_t firstChecked;
+    };
+    const std::vector<Lesson> lessons{
+        {Flow::HeroGet, 6, {}, {"HeroGet_1", "HeroGet_2", "HeroGet_3", "HeroGet_4"}, 1},
+        {Flow::HeroLevelUp,
+         7,
+         {{"HerosCardMessage", heroes}},
+         {"HeroLevelUp_1", "HeroLevelUp_2", "HeroLevelUp_3", "HeroLevelUp_4"},
+         1},
+        {Flow::Shop, 5, {}, {"Shop_1", "Shop_2", "Shop_3"}, 2},
+        {Flow::Finish, 5, {{"HelperMatrix", "1"}, {"Gem", "100"}}, {"CallHelper_1", "CallHelper_2", "CallHelper_3"}, 1},
+    };
+    for (const bool chinese : {false, true}) {
+        options.chinese = chinese;
+        for (const Lesson& lesson : lessons) {
+            SCOPED_TRACE(chinese ? "Chinese" : "English");
+            // Each lesson from a save of its own, in which the language is not yet chosen.
+            for (const char* file : {"save.db", "save.db-wal", "save.db-shm"}) std::filesystem::remove(folder / file);
+            PlantStep(lesson.flow, lesson.level,
+                      lesson.flow == Flow::Finish ? "[true,true,false,true]" : "[true,true,true,true]");
+            PlantSave(lesson.saved);
+            PlantSave({{"GridOpenAddNumAskTime", "1"}});
+            StartAndSettle();
+            ConfirmUnlocks();
+            Wait(0.5f);
+            for (std::size_t i = 0; i < lesson.bubbles.size(); ++i) {
+                const char* bubble = lesson.bubbles[i];
+                SCOPED_TRACE(bubble);
+                ASSERT_NO_THROW(WaitUntil([&] { return Says(bubble); }, 3));
+                if (i >= lesson.firstChecked) {
+                    EXPECT_THAT(TextsUnderTheBubble(), testing::IsEmpty());
+                }
+                Tap(kTrigger);
+                Wait(0.5f);
+            }
+            Quit();
+        }
     }
 }
 
