@@ -82,7 +82,7 @@ std::string Application::Quit() {
     if (lost.empty()) return "";
     std::string names;
     for (const std::string& name : lost) names += (names.empty() ? "" : ", ") + name;
-    return fmt::format("{} could not be written, and this session's last changes are lost: {}",
+    return fmt::format("{} could not be written, and the last changes of this game are lost: {}",
                        (host.DataFolder() / "save.db").string(), names);
 }
 

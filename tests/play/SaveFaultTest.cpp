@@ -105,7 +105,7 @@ TEST_F(SaveFaultTest, ACallbackThatFailsHalfWaySavesNothingOfIt) {
 }
 
 // Held for longer, the save is told to be in use, not the device to be full; and a quit while it still is says on
-// the terminal what this session could not store.
+// the terminal what this run of the game could not store.
 TEST_F(SaveFaultTest, ASaveHeldForLongIsToldAsInUseAndAQuitSaysWhatIsLost) {
     PlantVeteran();
     StartAndSettle();
