@@ -42,14 +42,10 @@ int Row(const GridMessage& cell) {
 
 // Free: two equal cells that stand apart.
 std::optional<std::string> Merge() {
-    const auto& cells = Board().gridList_Player;
-    for (auto first = cells.begin(); first != cells.end(); ++first) {
-        if (std::any_of(std::next(first), cells.end(),
-                        [&](const GridMessage& cell) { return first->CheckMerge(cell); })) {
-            return Localized("Game", "LoseMerge", NameOf(first->type), first->level);
-        }
-    }
-    return std::nullopt;
+    const std::optional<Int2> pair = Board().FirstMergePair();
+    if (!pair) return std::nullopt;
+    const GridMessage& first = Board().gridList_Player[pair->x];
+    return Localized("Game", "LoseMerge", NameOf(first.type), first.level);
 }
 
 // Free: a shooter stands in front of a shield. Row 0 faces the enemy.

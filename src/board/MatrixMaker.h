@@ -80,6 +80,8 @@ public:
     // A pair of cells that can merge, in either order; (-1, -1) or nothing when there is none.
     Int2 FindMergeGridIndex() const;
     std::optional<std::array<GridMessage*, 2>> FindMergeGridMessage();
+    // The first pair of cells that can merge, in the board's order, as cell ids.
+    std::optional<Int2> FirstMergePair() const;
     // The soldier cell of the lowest level, which is the cheapest to clear; or null.
     GridMessage* FindMinGridMessage();
     // No cell is free and nothing can merge.
@@ -170,7 +172,6 @@ private:
     void MergeCells(GridMessage& target, GridMessage& source);
     void SlideHome(GridMessage& cell);
     void Slide(GridMessage& cell, const Vec3& localPosition);
-    std::optional<Int2> FirstMergePair() const;
     bool IsAutoMerging(const GridMessage& cell) const;
     void AutoMergeUpdate();
 
